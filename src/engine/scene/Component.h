@@ -60,11 +60,10 @@ public:
     /// Only for a component that had its `OnCreate`.
     virtual void OnDestroy() {}
 
-    /// Contacts of this object's colliders, and of those that ride on its body, where either side is a trigger.
+    /// Contacts of this object's own colliders; see Collider.h for who meets whom.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
-    virtual void OnCollisionEnter(Collider& /*other*/) {}
 
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
