@@ -1,10 +1,11 @@
 #include "engine/input/Input.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Resources.h"
 #include "engine/input/ActionMap.h"
 #include "engine/input/InputSystem.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 namespace {
@@ -13,25 +14,34 @@ Devices devices;
 std::optional<ActionMap> actionMap;
 
 ActionMap& Actions() {
-    // PENDING(Resources): actionMap.emplace(Resources::LoadJson("input"))
-    if (!actionMap) actionMap.emplace(Json::parse(std::ifstream("resources/input.json")));
+    if (!actionMap) {
+        const Json table = Resources::ReadJson("input");
+        try {
+            actionMap.emplace(table);
+        } catch (const std::exception& fault) {
+            throw ResourceError(fmt::format("input.json: {}", fault.what()));
+        }
+    }
     return *actionMap;
 }
+
+void BeginFrame() {
+    devices.Advance();
+    Actions().Advance(devices);
+}
+
+void Reset() {
+    devices = {};
+    actionMap.reset();
+}
+
+const FrameTask frameTask{Phase::Input, &BeginFrame};
+const FrameTask resetTask{Phase::Reset, &Reset};
 
 }  // namespace
 
 Devices& InputSystem::GetDevices() {
     return devices;
-}
-
-void InputSystem::BeginFrame() {
-    devices.Advance();
-    Actions().Advance(devices);
-}
-
-void InputSystem::Reset() {
-    devices = {};
-    actionMap.reset();
 }
 
 bool Input::Pressed(std::string_view action) {

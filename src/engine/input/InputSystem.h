@@ -1,17 +1,11 @@
-/// The side of the input that the frame loop and tests see. Game code reads Input.h instead.
+/// The side of the input that the event pump and tests see. Game code reads Input.h instead.
 #pragma once
 
 #include "engine/input/Devices.h"
 
 namespace engine::InputSystem {
 
-/// Where hardware reports go.
+/// Where hardware reports go. They become the input of the next frame.
 Devices& GetDevices();
-
-/// Makes the reports since the previous call this frame's input.
-void BeginFrame();
-
-/// Forgets everything that is held, and the last used device.
-void Reset();
 
 }  // namespace engine::InputSystem

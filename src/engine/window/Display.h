@@ -39,7 +39,6 @@ public:
     virtual void Present() {}
 
     int targetFrameRate = 0;
-    bool quitRequested = false;
 
 private:
     Display* _previous;

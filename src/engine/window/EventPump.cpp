@@ -1,6 +1,7 @@
 #include "engine/window/EventPump.h"
 
 #include "engine/input/InputSystem.h"
+#include "engine/scene/World.h"
 #include "engine/window/Display.h"
 #include "engine/window/Gamepads.h"
 
@@ -32,7 +33,7 @@ class EventPump::Translator {
 public:
     void Handle(const SDL_Event& event) {
         switch (event.type) {
-            case SDL_QUIT: return Screen::RequestQuit();
+            case SDL_QUIT: return World::RequestQuit();
             case SDL_WINDOWEVENT: return HandleWindow(event.window);
             case SDL_KEYDOWN:
             case SDL_KEYUP: return HandleKey(event.key);

@@ -62,12 +62,4 @@ int Screen::TargetFrameRate() {
     return Display::Current().targetFrameRate;
 }
 
-void Screen::RequestQuit() {
-    Display::Current().quitRequested = true;
-}
-
-bool Screen::IsQuitRequested() {
-    return Display::Current().quitRequested;
-}
-
 }  // namespace engine

@@ -45,9 +45,5 @@ bool IsCursorVisible();
 void SetTargetFrameRate(int framesPerSecond);
 int TargetFrameRate();
 
-/// Quits the application when this frame is over, as the window's close button does.
-void RequestQuit();
-bool IsQuitRequested();
-
 }  // namespace Screen
 }  // namespace engine
