@@ -12,10 +12,10 @@
 namespace game::ConfigTools {
 
 struct LevelData {
-    int _levelIndex = 0;          ///< The position in the list that this record came from.
-    int _chapterIndex = 0;        ///< From 0, secret chapters included.
-    int _manualLevelNumber = -1;  ///< The stage that a secret level plays as.
-    std::string _levelName;       ///< With ".json".
+    int _levelIndex = 0;           ///< The position in the list that this record came from.
+    int _chapterIndex = 0;         ///< From 0, secret chapters included.
+    int _manualLevelNumber = -1;   ///< The stage that a secret level plays as.
+    std::string _levelName;        ///< With ".json".
     std::string _playStoryBefore;  ///< A story scene, or empty.
     bool _isSecret = false;
 

@@ -17,11 +17,13 @@ int GetInt(std::string_view key, int defaultVal) {
 }
 
 float GetFloat(std::string_view key, float defaultVal) {
-    return ShouldUseDefaultPlayerPrefs() ? PhoneStore::GetFloat(key, defaultVal) : PemberPrefs::GetFloat(key, defaultVal);
+    return ShouldUseDefaultPlayerPrefs() ? PhoneStore::GetFloat(key, defaultVal)
+                                         : PemberPrefs::GetFloat(key, defaultVal);
 }
 
 std::string GetString(std::string_view key, std::string_view defaultVal) {
-    return ShouldUseDefaultPlayerPrefs() ? PhoneStore::GetString(key, defaultVal) : PemberPrefs::GetString(key, defaultVal);
+    return ShouldUseDefaultPlayerPrefs() ? PhoneStore::GetString(key, defaultVal)
+                                         : PemberPrefs::GetString(key, defaultVal);
 }
 
 void SetInt(std::string_view key, int val) {

@@ -4,6 +4,7 @@
 #include "core/prefs/SaveFileFormat.h"
 #include "core/prefs/SaveManager.h"
 #include "core/tools/TextTools.h"
+#include "engine/scene/World.h"
 #include "platform/storage/Files.h"
 
 namespace game::PemberPrefs {
@@ -36,6 +37,8 @@ void ReadFile(const std::filesystem::path& file) {
     Files::KeepDamaged(file);
     changed = true;
 }
+
+const FrameTask saveTask{Phase::FrameEnd, &SaveIfChanged};
 
 }  // namespace
 

@@ -18,7 +18,8 @@ void Unload();
 
 /// A store that was never loaded never writes.
 void Save();
-/// Writes if anything has changed since the last attempt, so a full disk is not tried again every frame.
+/// Runs at the end of every frame. Writes if anything has changed since the last attempt, so a full disk is not tried
+/// again every frame.
 void SaveIfChanged();
 
 int GetInt(std::string_view name, int defaultValue);

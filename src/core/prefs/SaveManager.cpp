@@ -76,7 +76,8 @@ void SetTotalGametime(float totaltime) {
 }
 
 void IncrementTotalGameTime() {
-    // PENDING(GameControl): if one exists: log "Game time saved: {}" TotalUnsavedGametime, add it to the total, log "Total game time: {}", zero it
+    // PENDING(GameControl): if one exists: log "Game time saved: {}" TotalUnsavedGametime, add it to the total, log
+    // "Total game time: {}", zero it
 }
 
 int GetDyingTimes() {

@@ -28,3 +28,13 @@ qm_string StringIdNamed(std::string_view name) {
 }
 
 }  // namespace game
+
+template <>
+const std::vector<engine::EnumMember>& engine::EnumMembers<game::qm_string>() {
+    static const auto members = [] {
+        std::vector<EnumMember> list;
+        for (const auto& [name, id] : game::AllStringIds()) list.push_back({std::string(name), static_cast<int>(id)});
+        return list;
+    }();
+    return members;
+}

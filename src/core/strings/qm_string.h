@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/base/Names.h"
+
 namespace game {
 
 /// Names one row of qm_strings.csv. The ids are listed in StringIds.inc.
@@ -29,3 +31,7 @@ std::string_view NameOf(qm_string id);
 qm_string StringIdNamed(std::string_view name);
 
 }  // namespace game
+
+/// Lets scenes and the generic enumeration tools know every id by name.
+template <>
+const std::vector<engine::EnumMember>& engine::EnumMembers<game::qm_string>();

@@ -1,6 +1,5 @@
 #include "core/tools/TextTools.h"
 
-#include <algorithm>
 #include <charconv>
 
 namespace game::TextTools {
@@ -16,10 +15,6 @@ std::optional<Number> Parse(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
-}
-
-char LowerCase(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 }  // namespace
@@ -47,10 +42,6 @@ std::string RemoveAll(std::string_view text, std::string_view unwanted) {
         text.remove_prefix(at + unwanted.size());
     }
     return rest += text;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, {}, LowerCase, LowerCase);
 }
 
 std::optional<int> ParseInt(std::string_view text) {

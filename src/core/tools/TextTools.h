@@ -15,8 +15,6 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 
 std::string RemoveAll(std::string_view text, std::string_view unwanted);
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
-
 /// Decimal digits with an optional sign and white space around them. None for anything else, or beyond 32 bits.
 std::optional<int> ParseInt(std::string_view text);
 

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "engine/base/Json.h"
+#include "engine/scene/World.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
 
@@ -86,6 +87,8 @@ void Set(std::string_view key, const Value& value) {
     entry->second = value;
     store->changed = true;
 }
+
+const engine::FrameTask saveTask{engine::Phase::FrameEnd, &SaveIfChanged};
 
 }  // namespace
 

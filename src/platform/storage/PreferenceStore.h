@@ -23,7 +23,8 @@ void DeleteAll();
 /// Writes the store if storage lacks any of its changes.
 void Save();
 
-/// Writes the store if it has changed since the last attempt, so a full disk is not tried again every frame.
+/// Runs at the end of every frame. Writes the store if it has changed since the last attempt, so a full disk is not
+/// tried again and again.
 void SaveIfChanged();
 
 /// Forgets what is in memory; the next use reads storage again.

@@ -1,0 +1,19 @@
+/// Directions and curves.
+#pragma once
+
+#include <string>
+
+#include "core/Prelude.h"
+
+namespace game::VectorTools {
+
+/// A random direction of length 1.
+Vec2 GetRandomVector2();
+
+/// A point on a figure of eight that reaches `a` times the root of two to either side. One lap takes 2 pi of `time`.
+Vec2 GetInfinityLoop(float time, float a = 1.f);
+
+/// "(x, y, z)" with every significant digit.
+std::string GetLongString(Vec3 vector);
+
+}  // namespace game::VectorTools
