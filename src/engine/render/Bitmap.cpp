@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <fstream>
 
@@ -56,6 +57,28 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
     if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         throw std::runtime_error(fmt::format("{}: {}", file.string(), SDL_GetError()));
     }
+}
+
+Bitmap Bitmap::Halved() const {
+    // Two channels at a time, with a spare byte above each for the sum.
+    constexpr std::uint32_t kEvenBytes = 0x00ff00ff, kRounding = 0x00020002;
+    Bitmap half(glm::max(_size / 2, 1));
+    const int right = _size.x > 1 ? 1 : 0;
+    for (int y = 0; y < half._size.y; ++y) {
+        const Rgba8* lower = Row(2 * y);
+        const Rgba8* upper = Row(std::min(2 * y + 1, _size.y - 1));
+        Rgba8* out = half.Row(y);
+        for (int x = 0; x < half._size.x; ++x, lower += 2, upper += 2) {
+            std::uint32_t even = kRounding, odd = kRounding;
+            for (const Rgba8* pixel : {lower, lower + right, upper, upper + right}) {
+                const auto bits = std::bit_cast<std::uint32_t>(*pixel);
+                even += bits & kEvenBytes;
+                odd += bits >> 8 & kEvenBytes;
+            }
+            out[x] = std::bit_cast<Rgba8>((even >> 2 & kEvenBytes) | (odd >> 2 & kEvenBytes) << 8);
+        }
+    }
+    return half;
 }
 
 Color Bitmap::GetPixel(int x, int y) const {

@@ -32,6 +32,9 @@ public:
     Rgba8* Row(int y) { return _pixels.data() + static_cast<size_t>(y) * _size.x; }
     const Rgba8* Row(int y) const { return _pixels.data() + static_cast<size_t>(y) * _size.x; }
 
+    /// Half as wide and high, each pixel the mean of four.
+    Bitmap Halved() const;
+
     bool operator==(const Bitmap&) const = default;
 
 private:

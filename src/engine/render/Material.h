@@ -19,6 +19,8 @@ enum class BlendMode { Alpha, Additive, Opaque };
 /// and read back, whether or not the shader uses it. A material file is a flat object:
 ///
 ///     {"shader": "Recolour", "blend": "Additive", "_YScale": 0.1, "_Color": "#ffcc00", "_Tex1": "Textures/UI/Rim"}
+///
+/// with "textureScale": [0.4, 1] for `MainTextureScale`.
 class Material {
 public:
     /// Everything that two draws must agree on to share a batch, laid out as the shader declares it.

@@ -1,0 +1,5 @@
+// Texture times colour.
+
+void main() {
+    fragColor = picture() * vColor;
+}

@@ -1,0 +1,95 @@
+#include "engine/render/DrawList.h"
+
+#include <limits>
+
+namespace engine {
+namespace {
+
+/// How many batches back a submission may be moved to join one like itself.
+constexpr size_t kLookBack = 24;
+
+bool Covers(const DrawList::Batch& batch, const Rect& bounds) {
+    return std::ranges::any_of(batch.covered, [&](const Rect& other) { return other.Overlaps(bounds); });
+}
+
+}  // namespace
+
+void DrawList::Begin(const Rect& visible, float pixelsPerUnit) {
+    _visible = visible;
+    _pixelsPerUnit = pixelsPerUnit;
+    _transform = glm::mat3x2(1.f);
+    _vertices.clear();
+    _batchCount = 0;
+}
+
+void DrawList::SetTransform(const Mat4& localToWorld) {
+    _transform = {Vec2(localToWorld[0]), Vec2(localToWorld[1]), Vec2(localToWorld[3])};
+}
+
+void DrawList::AddRect(const Paint& paint, const Rect& area, const Rect& uv, Color color) {
+    const std::array<Vertex, 4> corners{{{area.min, uv.min, color},
+                                         {{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, color},
+                                         {area.max, uv.max, color},
+                                         {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color}}};
+    AddQuads(paint, corners);
+}
+
+void DrawList::AddQuads(const Paint& paint, std::span<const Vertex> vertices) {
+    const auto first = static_cast<std::uint32_t>(_vertices.size());
+    Batch* batch = Add(paint, vertices);
+    if (!batch) return;
+    for (std::uint32_t i = first; i + 4 <= _vertices.size(); i += 4) {
+        batch->indices.insert(batch->indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+    }
+}
+
+void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices) {
+    const auto first = static_cast<std::uint32_t>(_vertices.size());
+    Batch* batch = Add(paint, vertices);
+    if (!batch) return;
+    for (const int index : indices) batch->indices.push_back(first + index);
+}
+
+DrawList::Batch* DrawList::Add(const Paint& paint, std::span<const Vertex> vertices) {
+    const Material& material = paint.material ? *paint.material : Material::Default();
+    const Color tint = material.GetColor();
+    const Vec4 uvRect(paint.uvRect.min, paint.uvRect.max);
+    const Vec4 perSprite = material.PerSpriteValues();
+
+    const size_t first = _vertices.size();
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    bool showsAnything = false;
+    for (const Vertex& vertex : vertices) {
+        const Vec2 position = _transform * Vec3(vertex.position, 1.f);
+        const Rgba8 color = ToBytes(vertex.color * tint);
+        bounds = bounds.Including(position);
+        showsAnything |= color.a > 0;
+        _vertices.push_back({position, vertex.uv, color, uvRect, perSprite});
+    }
+    if (!showsAnything || !bounds.Overlaps(_visible)) {
+        _vertices.resize(first);
+        return nullptr;
+    }
+    Batch& batch = BatchFor(paint, material.GetBindings(), bounds);
+    batch.covered.push_back(bounds);
+    return &batch;
+}
+
+// Two things that do not overlap may be painted in either order, so a submission can pass under the batches that it
+// does not touch. That keeps scenery in one call although actors are sorted in between.
+DrawList::Batch& DrawList::BatchFor(const Paint& paint, const Material::Bindings& bindings, const Rect& bounds) {
+    for (size_t back = 1; back <= std::min(_batchCount, kLookBack); ++back) {
+        Batch& batch = _batches[_batchCount - back];
+        if (batch.texture == paint.texture && *batch.bindings == bindings) return batch;
+        if (Covers(batch, bounds)) break;
+    }
+    if (_batchCount == _batches.size()) _batches.emplace_back();
+    Batch& batch = _batches[_batchCount++];
+    batch.texture = paint.texture;
+    batch.bindings = &bindings;
+    batch.indices.clear();
+    batch.covered.clear();
+    return batch;
+}
+
+}  // namespace engine
