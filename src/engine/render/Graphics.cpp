@@ -41,7 +41,8 @@ std::vector<T*> FindRunning() {
 std::vector<Drawable*> BackToFront() {
     std::vector<Drawable*> drawables = FindRunning<Drawable>();
     std::ranges::stable_sort(drawables, {}, [](const Drawable* drawable) {
-        return std::tuple(drawable->SortingLayerId(), drawable->SortingOrder(), -drawable->GetTransform()->Position().z);
+        return std::tuple(drawable->SortingLayerId(), drawable->SortingOrder(),
+                          -drawable->GetTransform()->Position().z);
     });
     return drawables;
 }
@@ -76,7 +77,8 @@ struct Graphics::Implementation {
         const Surface surface = picture ? Surface::WholeOf(*picture) : output;
 
         list.Begin(camera.ViewBounds(), static_cast<float>(surface.size.y) / camera.ViewSize().y);
-        Collect(drawables, [&](const Drawable& drawable) { return !drawable.IsOverlay() && drawable.IsSeenBy(camera); });
+        Collect(drawables,
+                [&](const Drawable& drawable) { return !drawable.IsOverlay() && drawable.IsSeenBy(camera); });
         if (camera.Clears || picture) device.Clear(surface, camera.BackgroundColor);
         device.Draw(surface, list, camera.WorldToClip());
         if (picture) compositor.Run(effects, picture, output);

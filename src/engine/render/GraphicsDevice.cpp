@@ -191,7 +191,8 @@ void GraphicsDevice::Draw(const Surface& surface, const DrawList& list, const gl
     if (list.Batches().empty()) return;
     Bind(surface);
     _indices.clear();
-    for (const auto& batch : list.Batches()) _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
+    for (const auto& batch : list.Batches())
+        _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
     glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices).size_bytes(), _indices.data(), GL_STREAM_DRAW);
 

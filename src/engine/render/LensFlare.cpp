@@ -37,7 +37,8 @@ void LensFlare::Draw(DrawList& list) {
     };
     const Vec2 source = GetTransform()->Position2D();
     add(Glare, source, 1.f, 1.f);
-    for (const auto [along, size] : kGhosts) add(Ghost, Lerp(source, list.Visible().Centre(), along), size, kGhostAlpha);
+    for (const auto [along, size] : kGhosts)
+        add(Ghost, Lerp(source, list.Visible().Centre(), along), size, kGhostAlpha);
 }
 
 }  // namespace engine

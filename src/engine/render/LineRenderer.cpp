@@ -11,7 +11,9 @@ REGISTER_COMPONENT(TrailRenderer, StrokeRenderer);
 
 void StrokeRenderer::Describe(Fields<StrokeRenderer>& fields) {
     // The shorthands come first, so that a copy ends up with the separate values.
-    fields.Add("width", [](const StrokeRenderer& line) { return line.StartWidth; }, &StrokeRenderer::SetWidth)
+    fields
+        .Add(
+            "width", [](const StrokeRenderer& line) { return line.StartWidth; }, &StrokeRenderer::SetWidth)
         .Add("color", &StrokeRenderer::GetColor, &StrokeRenderer::SetColor)
         .Add("startWidth", &StrokeRenderer::StartWidth)
         .Add("endWidth", &StrokeRenderer::EndWidth)

@@ -168,7 +168,8 @@ ParticleSystem::Particle ParticleSystem::NewParticle() {
     const Gradient& colors = !SecondStartColor.stops.empty() && Pick({0.f, 1.f}) < 0.5f ? SecondStartColor : StartColor;
 
     Vec2 origin = WorldSpace ? transform.Position2D() : Vec2(0.f);
-    if (const Camera* camera = FillsView ? Camera::Main() : nullptr) origin = camera->ViewportToWorld(inSquare() + 0.5f);
+    if (const Camera* camera = FillsView ? Camera::Main() : nullptr)
+        origin = camera->ViewportToWorld(inSquare() + 0.5f);
     const Vec2 inBox = Turned(Box * inSquare(), emitterAngle);
     return {.origin = origin,
             .offset = inBox + direction * Pick(Radius),

@@ -43,35 +43,35 @@ public:
     float StartDelay = 0.f;
     float Duration = 1.f;  ///< Seconds of emission, or of one loop.
     float PlaybackSpeed = 1.f;
-    int Burst = 0;  ///< Particles at the start of each loop.
+    int Burst = 0;     ///< Particles at the start of each loop.
     float Rate = 0.f;  ///< Particles a second.
     int MaxParticles = 300;
 
     // Where, and which way.
-    Vec2 Box{0.f};            ///< The size of the rectangle in which they appear.
-    bool FillsView = false;   ///< Weather: they appear all over the main camera's view, and `Rate` is for a square one.
-    Range Radius;             ///< How far along their direction they start.
-    float Direction = 90.f;   ///< Anticlockwise from the x axis.
-    float Spread = 360.f;     ///< The width of the fan round `Direction`.
-    float Flatten = 1.f;      ///< Scales their start and speed in y: 0.5 lays a circle on the ground.
-    bool WorldSpace = true;   ///< Whether they stay behind when the object moves.
+    Vec2 Box{0.f};           ///< The size of the rectangle in which they appear.
+    bool FillsView = false;  ///< Weather: they appear all over the main camera's view, and `Rate` is for a square one.
+    Range Radius;            ///< How far along their direction they start.
+    float Direction = 90.f;  ///< Anticlockwise from the x axis.
+    float Spread = 360.f;    ///< The width of the fan round `Direction`.
+    float Flatten = 1.f;     ///< Scales their start and speed in y: 0.5 lays a circle on the ground.
+    bool WorldSpace = true;  ///< Whether they stay behind when the object moves.
 
     // How they start.
     Range Lifetime = 1.f;
     Range StartSpeed;
     Range StartSize = 1.f;  ///< Width.
     Range StartRotation;
-    Gradient StartColor;        ///< Each takes a colour from anywhere along it...
-    Gradient SecondStartColor;  ///< ...or, half the time, along this one when it has any stops.
+    Gradient StartColor;             ///< Each takes a colour from anywhere along it...
+    Gradient SecondStartColor;       ///< ...or, half the time, along this one when it has any stops.
     std::vector<SpritePtr> Sprites;  ///< Each takes one of them.
 
     // How they go on.
     Vec2 Gravity{0.f};
-    float Drag = 0.f;    ///< The share of their speed lost each second, compounded.
-    Range Spin;          ///< A second.
-    float Orbit = 0.f;   ///< Degrees a second round where they came from.
-    float Sway = 0.f;    ///< How far they swing from side to side.
-    float Tumble = 0.f;  ///< Turns a second about their own long axis, as a leaf falls.
+    float Drag = 0.f;           ///< The share of their speed lost each second, compounded.
+    Range Spin;                 ///< A second.
+    float Orbit = 0.f;          ///< Degrees a second round where they came from.
+    float Sway = 0.f;           ///< How far they swing from side to side.
+    float Tumble = 0.f;         ///< Turns a second about their own long axis, as a leaf falls.
     bool FaceVelocity = false;  ///< Their top points the way they fly.
     Gradient ColorOverLifetime;
     Curve SizeOverLifetime;

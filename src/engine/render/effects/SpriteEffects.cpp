@@ -38,7 +38,11 @@ bool GoldShineEffect::Configure(Material& material) const {
 REGISTER_COMPONENT(FourGradientEffect);
 
 void FourGradientEffect::Describe(Fields<FourGradientEffect>& fields) {
-    fields.Add("color1", &FourGradientEffect::Color1).Add("color2", &FourGradientEffect::Color2).Add("color3", &FourGradientEffect::Color3).Add("color4", &FourGradientEffect::Color4).Add("offsetY", &FourGradientEffect::OffsetY);
+    fields.Add("color1", &FourGradientEffect::Color1)
+        .Add("color2", &FourGradientEffect::Color2)
+        .Add("color3", &FourGradientEffect::Color3)
+        .Add("color4", &FourGradientEffect::Color4)
+        .Add("offsetY", &FourGradientEffect::OffsetY);
 }
 
 bool FourGradientEffect::Configure(Material& material) const {
@@ -87,7 +91,9 @@ bool ColorChangeEffect::Configure(Material& material) const {
 REGISTER_COMPONENT(BlackHoleEffect);
 
 void BlackHoleEffect::Describe(Fields<BlackHoleEffect>& fields) {
-    fields.Add("distortion", &BlackHoleEffect::Distortion).Add("hole", &BlackHoleEffect::Hole).Add("speed", &BlackHoleEffect::Speed);
+    fields.Add("distortion", &BlackHoleEffect::Distortion)
+        .Add("hole", &BlackHoleEffect::Hole)
+        .Add("speed", &BlackHoleEffect::Speed);
 }
 
 bool BlackHoleEffect::Configure(Material& material) const {
