@@ -4,9 +4,11 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "engine/base/Log.h"
+#include "engine/base/Resources.h"
 
 namespace engine {
 namespace {
@@ -97,6 +99,13 @@ private:
 };
 
 }  // namespace
+
+AudioClipPtr AudioClip::Load(const std::string& path) {
+    static std::map<std::string, AudioClipPtr> loaded;
+    if (const auto found = loaded.find(path); found != loaded.end()) return found->second;
+    const auto file = Resources::Find(path, ".ogg");
+    return file ? loaded[path] = FromFile(path, *file) : nullptr;
+}
 
 AudioClipPtr AudioClip::FromFile(std::string name, std::filesystem::path file) {
     return std::make_shared<FileClip>(std::move(name), std::move(file));

@@ -23,6 +23,8 @@ public:
 
 class AudioClip {
 public:
+    /// By resource path, such as "Sounds/Win"; null when there is no such clip.
+    static std::shared_ptr<const AudioClip> Load(const std::string& path);
     /// An Ogg Vorbis file, not touched until it is needed. One that cannot be read logs an error and is empty.
     static std::shared_ptr<const AudioClip> FromFile(std::string name, std::filesystem::path file);
     static std::shared_ptr<const AudioClip> FromFrames(std::string name, std::vector<AudioFrame> frames);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/base/Log.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,9 @@ Output& TheOutput() {
 void FillDeviceBuffer(void* /*user*/, Uint8* bytes, int size) {
     Audio::Mixer().Mix({reinterpret_cast<AudioFrame*>(bytes), size / sizeof(AudioFrame)});
 }
+
+const FrameTask advanceTask{Phase::Audio, [] { Audio::Advance(Time::UnscaledDelta()); }};
+const FrameTask resetTask{Phase::Reset, [] { Audio::Mixer().Reset(); }};
 
 }  // namespace
 

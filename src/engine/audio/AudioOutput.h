@@ -12,8 +12,8 @@ namespace Audio {
 /// The mixer that every source plays through.
 AudioMixer& Mixer();
 
-/// Called once a frame with the unscaled frame time. A device moves the audio clock by itself; with no device this
-/// does, so that a silent or recorded run keeps the same timing as one that is heard.
+/// The frame loop calls this with the unscaled frame time. A device moves the audio clock by itself; with no device
+/// this does, so that a silent or recorded run keeps the same timing as one that is heard.
 void Advance(double seconds);
 
 }  // namespace Audio
