@@ -1,0 +1,78 @@
+/// Brings a level into the base level scene: a stage's first level as a scene, the further ones from level files.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Prelude.h"
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class LevelCreator;
+class LevelSequence;
+class Transition;
+
+class LevelLoader : public Component {
+public:
+    /// The ids of one level file. The level at position k of a sequence has its ids raised by k times this.
+    static constexpr int MAX_UNIQUE_OBJECTS = 1 << 14;
+
+    static void Describe(Fields<LevelLoader>& fields);
+    static LevelLoader* Instance() { return _instance; }
+
+    /// The level scene's name, such as "2-7". Later levels of a sequence do not change it.
+    const std::string& CurrentLevelName() const { return _additiveLevelToLoad; }
+
+    /// Waits for the level scene, takes over its camera, and starts play.
+    void InitializeLevel(bool isRestarting);
+    void RepeatBeginPlayTillSuccess();
+    void SetLoadSceneFromSequence(LevelSequence* sequence);
+
+    /// Brings in the level at position `idOffset` of the sequence, behind a transition.
+    void TransitionLevel(const std::string& newLevel, int idOffset, const std::shared_ptr<Transition>& transition,
+                         bool isImmediateTransition, float delay, bool levelLoadRequired);
+    /// Reads a level file and starts it. Returns its top-level objects.
+    std::vector<Object*> LoadSingleLevel(const std::string& level, int levelOffset, bool allowFade,
+                                         bool isImmediateTransition);
+    void LoadSingleLevelFromPref();
+    /// Reads the rest of the sequence in advance, switched off and parked above the view.
+    void LoadAllLevels(LevelSequence* sequence);
+    /// Starts a level that was read in advance.
+    void MoveLevelToPlay(int levelId, bool allowFade, bool showSceneNumber, bool moveLevelObjects,
+                         bool shouldRecalcGraph);
+
+    /// Rebuild the current level from its file.
+    void ResetLevel();
+    void ResetAdHocLevel();
+    void ResetLevelAdditive(const std::string& /*level*/) {}
+
+    bool IsSequenceFullyLoaded = false;
+
+private:
+    /// Between the parking places of consecutive levels.
+    static constexpr Vec3 _levelSpawnOffsetMultiplier{0.f, 100.f, 0.f};
+
+    void OnCreate() override;
+    void OnStart() override;
+
+    /// Decides on the level. True when it is being restarted.
+    bool ChooseLevel();
+    Routine LoadBehindLoadingScreen();
+    Routine LoadForRestart();
+    Routine InitializeWhenLoaded(bool isRestarting);
+    Routine BeginPlayWhenReady();
+    std::vector<Object*> ReadLevel(const std::string& level, int position, bool startDisabled);
+
+    static inline Ref<LevelLoader> _instance;
+
+    Ref<LevelCreator> _levelCreator;
+    Ref<LevelSequence> _levelSequence;
+    std::string _additiveLevelToLoad;
+    std::string _currentLevel;                                  ///< The level file last brought into play.
+    std::map<int, std::vector<Ref<Object>>> _loadedLevelArray;  ///< By position in the sequence.
+};
+
+}  // namespace game
