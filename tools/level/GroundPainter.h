@@ -1,0 +1,17 @@
+/// Paints a level's floating island from its map.
+#pragma once
+
+#include <string>
+
+#include "level/LevelSource.h"
+#include "level/Palette.h"
+
+namespace tools {
+
+/// The picture's size in world units. It is centred on the origin.
+inline constexpr Point kGroundSize{24., 40.};
+
+/// An SVG document. The same level always gets the same picture.
+std::string PaintGround(const LevelSource& level, const Palette& palette);
+
+}  // namespace tools
