@@ -16,6 +16,7 @@ protected:
 
     WorldTest() {
         engine::Resources::AddRoot(engine::Resources::ProjectFolder() / "tests" / "resources");
+        engine::Resources::AddRoot(engine::Resources::ProjectFolder() / "build" / "test-data");
         engine::Random::Seed(1);
     }
 

@@ -18,7 +18,9 @@ constexpr double kTurfDepth = 0.34;
 constexpr double kShallowestCliff = 1.7;
 constexpr double kStrataHeight = 0.95;
 
-Point Up(double distance) { return {0., distance}; }
+Point Up(double distance) {
+    return {0., distance};
+}
 
 /// Collects SVG shapes, given in world units.
 class Canvas {
@@ -144,7 +146,8 @@ private:
             Wall(cell, side, -top, -depth, Shade(rock, -0.055 * top));
         }
         for (int pebble = 0; pebble < depth * 1.2; ++pebble) {
-            const Point at = glm::mix(cell.Corner(side), cell.Corner(side + 1), Roll(0.2, 0.8)) - Up(Roll(0.8, depth - 0.25));
+            const Point at =
+                glm::mix(cell.Corner(side), cell.Corner(side + 1), Roll(0.2, 0.8)) - Up(Roll(0.8, depth - 0.25));
             _canvas.Ellipse(at, Point(0.13, 0.08) * Roll(0.7, 1.4), Shade(rock, Chance(0.5) ? 0.3 : -0.4), 0.45);
         }
     }
@@ -172,7 +175,8 @@ private:
         constexpr int kStreams = 4;
         for (int i = 0; i < kStreams; ++i) {
             const Point top = glm::mix(cell.Corner(side), cell.Corner(side + 1), (i + 0.5) / kStreams);
-            _canvas.Line({top - Up(depth - 0.3), top - Up(depth + Roll(0., 0.9))}, water, Cell::kColumnWidth / kStreams);
+            _canvas.Line({top - Up(depth - 0.3), top - Up(depth + Roll(0., 0.9))}, water,
+                         Cell::kColumnWidth / kStreams);
             const double start = Roll(0.6, depth - 1.);
             _canvas.Line({top - Up(start), top - Up(start + Roll(0.3, 1.))}, Shade(water, 1.), 0.07, 0.5);
         }
@@ -216,17 +220,21 @@ private:
             return cell.Centre() + Point(x * Cell::kColumnWidth, up * (2. - std::abs(x)) * Cell::kRowHeight / 3);
         };
         for (int plank = 0; plank < kPlanks; ++plank) {
-            const double left = -0.98 + 2. * plank / kPlanks, right = left + 2. / kPlanks - 0.04, mid = (left + right) / 2;
-            _canvas.Polygon({edgeAt(left, 1), edgeAt(mid, 1), edgeAt(right, 1), edgeAt(right, -1), edgeAt(mid, -1), edgeAt(left, -1)},
+            const double left = -0.98 + 2. * plank / kPlanks, right = left + 2. / kPlanks - 0.04,
+                         mid = (left + right) / 2;
+            _canvas.Polygon({edgeAt(left, 1), edgeAt(mid, 1), edgeAt(right, 1), edgeAt(right, -1), edgeAt(mid, -1),
+                             edgeAt(left, -1)},
                             Shade(_palette["wood-light"], Roll(-0.04, 0.16)));
-            for (const double end : {-0.75, 0.75}) _canvas.Ellipse(edgeAt(mid, end), Point(0.04), _palette["wood-dark"], 0.6);
+            for (const double end : {-0.75, 0.75})
+                _canvas.Ellipse(edgeAt(mid, end), Point(0.04), _palette["wood-dark"], 0.6);
         }
     }
 
     void PaintCover(Cell cell, Terrain terrain) {
         if (terrain == Terrain::Paving) return PaintPaving(cell);
         if (terrain != Terrain::Ground && terrain != Terrain::Flowers) return;
-        if (Chance(0.35)) _canvas.Ellipse(glm::mix(cell.Centre(), Scatter(cell), 0.4), {0.6, 0.28}, _palette["turf"], 0.13);
+        if (Chance(0.35))
+            _canvas.Ellipse(glm::mix(cell.Centre(), Scatter(cell), 0.4), {0.6, 0.28}, _palette["turf"], 0.13);
         if (Chance(0.55)) PaintTuft(Scatter(cell), _palette["turf"]);
         if (Chance(0.15)) PaintPebble(Scatter(cell));
         const int flowers = terrain == Terrain::Flowers ? 7 : Chance(0.3);
@@ -246,7 +254,8 @@ private:
 
     void PaintTuft(Point at, Rgb colour) {
         for (const double lean : {-1., 0., 1.}) {
-            _canvas.Line({at + Point(0.06 * lean, 0.), at + Point(0.17 * lean, 0.3 - 0.08 * std::abs(lean))}, colour, 0.065);
+            _canvas.Line({at + Point(0.06 * lean, 0.), at + Point(0.17 * lean, 0.3 - 0.08 * std::abs(lean))}, colour,
+                         0.065);
         }
     }
 
@@ -271,17 +280,20 @@ private:
         if (terrain != Terrain::Stone && terrain != Terrain::Plot) return;
         const bool stone = terrain == Terrain::Stone;
         const double height = stone ? kStoneHeight + Roll(-0.1, 0.1) : kPlotHeight;
-        const Rgb top = stone ? _palette["stone-light"] : glm::mix(_palette["turf"], _palette["ground"], Roll(0.1, 0.25));
+        const Rgb top =
+            stone ? _palette["stone-light"] : glm::mix(_palette["turf"], _palette["ground"], Roll(0.1, 0.25));
         for (const int side : {Cell::DownLeft, Cell::DownRight}) {
             const double shadow = height * (side == Cell::DownRight ? 0.7 : 0.3);
             if (IsWalkable(Beside(cell, side))) Wall(cell, side, 0., -shadow, Shade(top, -1.), 0.16);
-            const Rgb wall = stone ? _palette[side == Cell::DownLeft ? "stone" : "stone-dark"] : Lit(Shade(top, -0.2), side);
+            const Rgb wall =
+                stone ? _palette[side == Cell::DownLeft ? "stone" : "stone-dark"] : Lit(Shade(top, -0.2), side);
             Wall(cell, side, height, 0., wall);
             if (stone) Wall(cell, side, height * 0.4, 0., Shade(wall, -0.1));
         }
         _canvas.Polygon(Hexagon(cell, height), top);
         if (stone) _canvas.Polygon(Hexagon(cell, height, 0.78), _palette["stone"], 0.3);
-        for (int i = stone ? 2 : 0; i < 3; ++i) PaintTuft(Scatter(cell) + Up(height), stone ? _palette["turf"] : Shade(top, -0.18));
+        for (int i = stone ? 2 : 0; i < 3; ++i)
+            PaintTuft(Scatter(cell) + Up(height), stone ? _palette["turf"] : Shade(top, -0.18));
     }
 
     const LevelSource& _level;
@@ -293,6 +305,8 @@ private:
 
 }  // namespace
 
-std::string PaintGround(const LevelSource& level, const Palette& palette) { return GroundPainter(level, palette).Paint(); }
+std::string PaintGround(const LevelSource& level, const Palette& palette) {
+    return GroundPainter(level, palette).Paint();
+}
 
 }  // namespace tools

@@ -36,11 +36,17 @@ std::optional<Cell> Cell::Parse(std::string_view name) {
     return std::from_chars(name.data() + 1, end, cell.row).ptr == end ? std::optional(cell) : std::nullopt;
 }
 
-Point Cell::Centre() const { return {(column - kColumnAtOrigin) * kColumnWidth, (kRowAtOrigin - row) * kRowHeight}; }
+Point Cell::Centre() const {
+    return {(column - kColumnAtOrigin) * kColumnWidth, (kRowAtOrigin - row) * kRowHeight};
+}
 
-Point Cell::Corner(int index) const { return Centre() + Point(kCorners[index % 6]) * Point(kColumnWidth, kRowHeight / 3); }
+Point Cell::Corner(int index) const {
+    return Centre() + Point(kCorners[index % 6]) * Point(kColumnWidth, kRowHeight / 3);
+}
 
-Cell Cell::Neighbour(int side) const { return {row + kSteps[side % 6].row, column + kSteps[side % 6].column}; }
+Cell Cell::Neighbour(int side) const {
+    return {row + kSteps[side % 6].row, column + kSteps[side % 6].column};
+}
 
 bool IsWalkable(Terrain terrain) {
     return terrain == Terrain::Ground || terrain == Terrain::Flowers || terrain == Terrain::Paving ||

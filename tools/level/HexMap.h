@@ -14,8 +14,8 @@ namespace tools {
 /// World units, y up, with the middle of the screen at the origin.
 using Point = glm::dvec2;
 
-/// A place on the map, written like "h7". Columns are half a tile wide: odd rows have their tiles in columns a, c, ... o
-/// and even rows in b, d, ... n. The places between two tiles can be named too.
+/// A place on the map, written like "h7". Columns are half a tile wide: odd rows have their tiles in columns a, c, ...
+/// o and even rows in b, d, ... n. The places between two tiles can be named too.
 struct Cell {
     static constexpr int kColumns = 15;
     static constexpr int kRows = 15;

@@ -19,7 +19,8 @@ std::string Interpolate(std::string text, const Variables& variables) {
         if (end == text.npos || found == variables.end() || found->second.is_null()) {
             throw std::runtime_error("the setting \"" + name + "\" is missing");
         }
-        text.replace(start, end - start + 1, found->second.is_string() ? found->second.get<std::string>() : found->second.dump());
+        text.replace(start, end - start + 1,
+                     found->second.is_string() ? found->second.get<std::string>() : found->second.dump());
     }
     return text;
 }

@@ -12,6 +12,7 @@ using Json = nlohmann::ordered_json;
 using Variables = std::map<std::string, Json>;
 
 /// Each word is {"about": "...", "name": "Orb", "places": 1, "settings": {"speed": 4}, "objects": [...]}.
+/// A "lift" raises its places by that many world units.
 /// In its objects, "$speed" stands for that value and "${speed}" for its text within a longer string or a key.
 /// A member or list item whose value is null or unset is left out, so the template's own value holds.
 class Kit {

@@ -12,7 +12,9 @@ constexpr int kCurveRoundings = 3;
 /// Far enough out that no stroke starts beyond it.
 constexpr double kWorldEdge = 60.;
 
-Json ToJson(Point point) { return {std::round(point.x * 1000) / 1000, std::round(point.y * 1000) / 1000}; }
+Json ToJson(Point point) {
+    return {std::round(point.x * 1000) / 1000, std::round(point.y * 1000) / 1000};
+}
 
 Json ToJson(const std::vector<Point>& points, Point origin = Point(0.)) {
     Json list = Json::array();
@@ -50,7 +52,8 @@ std::vector<Point> SampleCurve(std::vector<Point> points) {
     double along = 0;
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         const double length = glm::distance(points[i], points[i + 1]);
-        for (; along < length; along += kCurveStep) samples.push_back(glm::mix(points[i], points[i + 1], along / length));
+        for (; along < length; along += kCurveStep)
+            samples.push_back(glm::mix(points[i], points[i + 1], along / length));
         along -= length;
     }
     return samples;
@@ -70,7 +73,9 @@ void SetField(Json& object, const std::string& key, const Json& value) {
     holder[key.substr(slash + 1, point - slash - 1)][key.substr(point + 1)] = value;
 }
 
-bool IsFieldSetting(const std::string& key) { return key.find('.') != key.npos; }
+bool IsFieldSetting(const std::string& key) {
+    return key.find('.') != key.npos;
+}
 
 class SceneWriter {
 public:
@@ -90,7 +95,8 @@ private:
             if (tile.prop.empty()) continue;
             const auto choices = _level.legend.find(tile.prop);
             if (choices == _level.legend.end()) throw std::runtime_error("no line says what " + tile.prop + " is");
-            Place({0, "prop", {cell.Centre()}, {{"type", choices->second[turns[tile.prop]++ % choices->second.size()]}}});
+            Place(
+                {0, "prop", {cell.Centre()}, {{"type", choices->second[turns[tile.prop]++ % choices->second.size()]}}});
         }
     }
 
@@ -121,12 +127,15 @@ private:
         variables["level"] = _level.name;
         variables.emplace("chapter", Json());
         if (variables["chapter"].is_null()) variables["chapter"] = _level.chapter;
-        if (variables["name"].is_null()) variables["name"] = NextName(Kit::Expand(word.value("name", entry.kind), variables));
+        if (variables["name"].is_null())
+            variables["name"] = NextName(Kit::Expand(word.value("name", entry.kind), variables));
         if (entry.kind == "level") variables["outlines"] = Outlines();
 
         const size_t needed = word.value("places", 0u);
         if (entry.places.size() < needed) throw std::runtime_error(fmt::format("needs {} place(s)", needed));
-        if (!entry.places.empty()) AddPlaces(entry.places, variables);
+        std::vector<Point> places = entry.places;
+        for (Point& place : places) place.y += word.value("lift", 0.);
+        if (!places.empty()) AddPlaces(places, variables);
         return variables;
     }
 
@@ -142,12 +151,15 @@ private:
         variables["routeEnd"] = NodeName(variables["name"], places.size() - 1);
     }
 
-    static std::string NodeName(const std::string& owner, size_t index) { return fmt::format("{}Node{}", owner, index + 1); }
+    static std::string NodeName(const std::string& owner, size_t index) {
+        return fmt::format("{}Node{}", owner, index + 1);
+    }
 
     static void AddRoute(const Entry& entry, const std::string& owner, Json& objects) {
         if (entry.places.size() < 2) return;
         for (size_t i = 0; i < entry.places.size(); ++i) {
-            Json node{{"name", NodeName(owner, i)}, {"position", ToJson(entry.places[i])}, {"WaypointNode", Json::object()}};
+            Json node{
+                {"name", NodeName(owner, i)}, {"position", ToJson(entry.places[i])}, {"WaypointNode", Json::object()}};
             if (i + 1 < entry.places.size()) node["WaypointNode"]["_nextNode"] = NodeName(owner, i + 1);
             objects.push_back(std::move(node));
         }
@@ -162,7 +174,10 @@ private:
         Json outlines = Json::array();
         for (const auto& outline : _level.map.WalkableOutlines()) outlines.push_back(ToJson(outline));
         // With a frame around it all, the walkable ground is a hole in one solid obstacle.
-        outlines.push_back(ToJson({{-kWorldEdge, -kWorldEdge}, {kWorldEdge, -kWorldEdge}, {kWorldEdge, kWorldEdge}, {-kWorldEdge, kWorldEdge}}));
+        outlines.push_back(ToJson({{-kWorldEdge, -kWorldEdge},
+                                   {kWorldEdge, -kWorldEdge},
+                                   {kWorldEdge, kWorldEdge},
+                                   {-kWorldEdge, kWorldEdge}}));
         return outlines;
     }
 
@@ -182,6 +197,8 @@ private:
 
 }  // namespace
 
-Json WriteScene(const LevelSource& level, const Kit& kit) { return SceneWriter(level, kit).Write(); }
+Json WriteScene(const LevelSource& level, const Kit& kit) {
+    return SceneWriter(level, kit).Write();
+}
 
 }  // namespace tools

@@ -34,9 +34,13 @@ void WriteGround(const LevelSource& level, const Palette& palette, const fs::pat
         fs::create_directories((folder / page).parent_path());
         RenderSvg(svg, size.x, size.y).SavePng(folder / page);
     });
-    const Json sprite{{"page", page}, {"rect", {0, 0, size.x, size.y}}, {"pivot", {0.5, 0.5}},
-                      {"pixelsPerUnit", kPixelsPerUnit}, {"border", {0, 0, 0, 0}}};
-    WriteFile(output / "Sprites" / ("Ground-" + level.name + ".json"), Json{{"Textures/Ground/" + level.name, sprite}}.dump());
+    const Json sprite{{"page", page},
+                      {"rect", {0, 0, size.x, size.y}},
+                      {"pivot", {0.5, 0.5}},
+                      {"pixelsPerUnit", kPixelsPerUnit},
+                      {"border", {0, 0, 0, 0}}};
+    WriteFile(output / "Sprites" / ("Ground-" + level.name + ".json"),
+              Json{{"Textures/Ground/" + level.name, sprite}}.dump());
 }
 
 int Build(const fs::path& resources, const fs::path& output, Arguments files) {
@@ -88,7 +92,8 @@ int PrintPath(Arguments places) {
 }
 
 int Run(Arguments arguments) {
-    if (arguments.size() >= 3 && arguments[0] == "build") return Build(arguments[1], arguments[2], arguments.subspan(3));
+    if (arguments.size() >= 3 && arguments[0] == "build")
+        return Build(arguments[1], arguments[2], arguments.subspan(3));
     if (arguments.size() == 2 && arguments[0] == "words") return ListWords(arguments[1]);
     if (arguments.size() >= 2 && arguments[0] == "draw") return PrintPath(arguments.subspan(1));
     fmt::print(stderr, kUsage);
