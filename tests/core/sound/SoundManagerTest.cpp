@@ -18,7 +18,8 @@ protected:
     static SoundManager& Sounds() { return *SoundManager::Instance(); }
 
     static void StartStage(float melody, bool fade, float clipSeconds = 20) {
-        Sounds().InitStage({Tone(melody, clipSeconds, kAmplitude)}, {Tone(kPad, clipSeconds, kAmplitude)}, 0.8f, fade, 2);
+        Sounds().InitStage({Tone(melody, clipSeconds, kAmplitude)}, {Tone(kPad, clipSeconds, kAmplitude)}, 0.8f, fade,
+                           2);
     }
 
     void SetUp() override {
@@ -30,7 +31,8 @@ protected:
 };
 
 TEST(SoundTableTest, UnreadableRowsAreSkippedAndShiftTheRest) {
-    const auto sounds = SoundManager::ParseSoundTable("id,name,volume\r\n0,Tap,0.5\r\nx,Win,1\r\n2,Win\r\n3,None,1,more\r\n");
+    const auto sounds =
+        SoundManager::ParseSoundTable("id,name,volume\r\n0,Tap,0.5\r\nx,Win,1\r\n2,Win\r\n3,None,1,more\r\n");
     ASSERT_EQ(sounds.size(), 2u);
     EXPECT_TRUE(sounds[0].soundClip);
     EXPECT_EQ(sounds[0].volume, 0.5);
