@@ -42,8 +42,9 @@ GlyphBitmap GlyphBitmap::Draw(GlyphId glyph, float pixels, float outline) {
     }
     cairo_surface_flush(canvas.surface.get());
 
-    const uint8_t* row = cairo_image_surface_get_data(canvas.surface.get());
-    for (int y = 0; y < bitmap.size.y; ++y, row += cairo_image_surface_get_stride(canvas.surface.get())) {
+    const uint8_t* rows = cairo_image_surface_get_data(canvas.surface.get());
+    for (int y = bitmap.size.y - 1; y >= 0; --y) {
+        const uint8_t* row = rows + y * cairo_image_surface_get_stride(canvas.surface.get());
         bitmap.coverage.insert(bitmap.coverage.end(), row, row + bitmap.size.x);
     }
     return bitmap;
