@@ -1,6 +1,8 @@
 #include "engine/ui/PointerRouter.h"
 
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/window/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SendToHandlers.h"
@@ -19,9 +21,16 @@ Object* NearestWith(Object* object) {
 }
 
 /// Of the colliders at that point, the one nearest the camera that has someone to tell.
-Object* ColliderAt(Vec2 /*screenPosition*/) {
-    // PENDING(Physics): point query through the main camera
-    return nullptr;
+Object* ColliderAt(Vec2 screenPosition) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return nullptr;
+    Object* nearest = nullptr;
+    for (const Collider* collider : Physics::OverlapPoint(camera->ScreenToWorld(screenPosition))) {
+        Object* object = collider->GetObject();
+        if (!NearestWith<PointerHandler>(object) && !NearestWith<DragHandler>(object)) continue;
+        if (!nearest || object->GetTransform()->Position().z <= nearest->GetTransform()->Position().z) nearest = object;
+    }
+    return nearest;
 }
 
 Object* ObjectAt(Vec2 screenPosition) {

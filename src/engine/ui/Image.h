@@ -1,0 +1,31 @@
+/// A sprite stretched over a rectangle; without a sprite, a plain colour.
+#pragma once
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+/// Which part of an image shows while its fill amount is below 1.
+enum class FillFrom { Left, Right, Bottom, Top, Clockwise };
+
+/// A sprite that has borders is sliced, so that its corners keep their shape.
+class Image final : public Graphic {
+public:
+    static void Describe(Fields<Image>& fields);
+
+    const SpritePtr& GetSprite() const { return _sprite; }
+    void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }
+
+    bool KeepsAspect = false;  ///< Fits the sprite inside the rectangle in place of stretching it.
+    float BorderWidth = 0.f;   ///< Layout units of a sliced sprite's widest border; 0 for one to each pixel.
+    float FillAmount = 1.f;
+    FillFrom FillStart = FillFrom::Left;
+
+private:
+    void Fill(DrawList& list, Color color) const override;
+    Rect PictureArea() const;
+
+    SpritePtr _sprite;
+};
+
+}  // namespace engine
