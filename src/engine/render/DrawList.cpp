@@ -12,10 +12,25 @@ bool Covers(const DrawList::Batch& batch, const Rect& bounds) {
     return std::ranges::any_of(batch.covered, [&](const Rect& other) { return other.Overlaps(bounds); });
 }
 
+/// The part of a convex polygon where `depth`, a distance from a straight line, is not negative.
+std::vector<Vertex> Inside(const std::vector<Vertex>& polygon, const auto& depth) {
+    std::vector<Vertex> kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vertex &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
+        const float depthA = depth(a.position), depthB = depth(b.position);
+        if (depthA >= 0.f) kept.push_back(a);
+        if ((depthA >= 0.f) == (depthB >= 0.f)) continue;
+        const float t = depthA / (depthA - depthB);
+        kept.push_back({Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t)});
+    }
+    return kept;
+}
+
 }  // namespace
 
 void DrawList::Begin(const Rect& visible, float pixelsPerUnit) {
     _visible = visible;
+    _clip.reset();
     _pixelsPerUnit = pixelsPerUnit;
     _transform = glm::mat3x2(1.f);
     _vertices.clear();
@@ -35,6 +50,10 @@ void DrawList::AddRect(const Paint& paint, const Rect& area, const Rect& uv, Col
 }
 
 void DrawList::AddQuads(const Paint& paint, std::span<const Vertex> vertices) {
+    if (_clip) {
+        for (size_t i = 0; i + 4 <= vertices.size(); i += 4) AddClipped(paint, {&vertices[i], &vertices[i] + 4});
+        return;
+    }
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     Batch* batch = Add(paint, vertices);
     if (!batch) return;
@@ -44,10 +63,30 @@ void DrawList::AddQuads(const Paint& paint, std::span<const Vertex> vertices) {
 }
 
 void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (_clip) {
+        for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
+            AddClipped(paint, {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]});
+        }
+        return;
+    }
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     Batch* batch = Add(paint, vertices);
     if (!batch) return;
     for (const int index : indices) batch->indices.push_back(first + index);
+}
+
+void DrawList::AddClipped(const Paint& paint, std::vector<Vertex> polygon) {
+    for (const int axis : {0, 1}) {
+        const auto along = [&](Vec2 position) { return (_transform * Vec3(position, 1.f))[axis]; };
+        polygon = Inside(polygon, [&](Vec2 position) { return along(position) - _clip->min[axis]; });
+        polygon = Inside(polygon, [&](Vec2 position) { return _clip->max[axis] - along(position); });
+    }
+    const auto first = static_cast<std::uint32_t>(_vertices.size());
+    Batch* batch = Add(paint, polygon);
+    if (!batch) return;
+    for (std::uint32_t i = first + 2; i < _vertices.size(); ++i) {
+        batch->indices.insert(batch->indices.end(), {first, i - 1, i});
+    }
 }
 
 DrawList::Batch* DrawList::Add(const Paint& paint, std::span<const Vertex> vertices) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/render/Material.h"
 
@@ -49,6 +50,9 @@ public:
     /// Applies to the positions of everything added from now on. Each drawable starts with none.
     void SetTransform(const Mat4& localToWorld);
 
+    /// Cuts what is added from now on to a rectangle, which the transform does not apply to.
+    void SetClip(const std::optional<Rect>& clip) { _clip = clip; }
+
     void AddRect(const Paint& paint, const Rect& area, const Rect& uv, Color color);
     /// Four vertices to a quad, in order round its edge.
     void AddQuads(const Paint& paint, std::span<const Vertex> vertices);
@@ -65,9 +69,12 @@ public:
 private:
     /// Stores the vertices and returns the batch for their indices; none, storing nothing, when they cannot be seen.
     Batch* Add(const Paint& paint, std::span<const Vertex> vertices);
+    /// Adds what the clip leaves of a convex polygon.
+    void AddClipped(const Paint& paint, std::vector<Vertex> polygon);
     Batch& BatchFor(const Paint& paint, const Material::Bindings& bindings, const Rect& bounds);
 
     Rect _visible;
+    std::optional<Rect> _clip;
     float _pixelsPerUnit = 1.f;
     glm::mat3x2 _transform{1.f};
     std::vector<PackedVertex> _vertices;

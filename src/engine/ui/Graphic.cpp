@@ -12,7 +12,8 @@ REGISTER_COMPONENT(Graphic, Renderer);
 
 void Graphic::Describe(Fields<Graphic>& fields) {
     fields.Add("color", &Graphic::_color)
-        .Add("alpha", [](Graphic& graphic) { return graphic._color.a; }, &Graphic::SetAlpha)
+        .Add(
+            "alpha", [](Graphic& graphic) { return graphic._color.a; }, &Graphic::SetAlpha)
         .Add("blocks", &Graphic::BlocksPointer);
 }
 

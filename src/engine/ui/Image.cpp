@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/render/SpriteGeometry.h"
+#include "engine/render/effects/SpriteEffects.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/RectTransform.h"
 
@@ -40,7 +41,7 @@ Rect Image::PictureArea() const {
 
 void Image::Fill(DrawList& list, Color color) const {
     constexpr float kTwelveOClock = 90.f;
-    const Paint paint = Paint::Of(_sprite.get(), &CurrentMaterial());
+    const Paint paint = Paint::Of(_sprite.get(), SpriteEffect::MaterialFor(*GetObject(), &CurrentMaterial()));
     const Rect area = PictureArea();
     const float amount = Clamp01(FillAmount);
     const Vec4 border = _sprite ? _sprite->border : Vec4(0.f);

@@ -3,9 +3,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/window/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SendToHandlers.h"
+#include "engine/window/Screen.h"
 
 namespace engine {
 namespace {

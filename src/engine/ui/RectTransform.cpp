@@ -33,7 +33,9 @@ Rect AnchorsOf(Anchor anchor) {
 }  // namespace
 
 void RectTransform::Describe(Fields<RectTransform>& fields) {
-    fields.Add("anchor", [](RectTransform& rect) { return rect._preset; }, &RectTransform::SetAnchor)
+    fields
+        .Add(
+            "anchor", [](RectTransform& rect) { return rect._preset; }, &RectTransform::SetAnchor)
         .Add("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin)
         .Add("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax)
         .Add("pivot", &RectTransform::Pivot, &RectTransform::SetPivot)
@@ -76,7 +78,10 @@ Tween RectTransform::MoveTo(Vec2 anchoredPosition, float duration) {
 Tween RectTransform::MoveXTo(float anchoredX, float duration) {
     return Tweens::To(
         this, [this] { return AnchoredPosition().x; },
-        [this](float x) { SetAnchoredPosition({x, AnchoredPosition().y}); }, anchoredX, duration);
+        [this](float x) {
+            SetAnchoredPosition({x, AnchoredPosition().y});
+        },
+        anchoredX, duration);
 }
 
 Tween RectTransform::ResizeTo(Vec2 sizeDelta, float duration) {

@@ -79,7 +79,8 @@ void Selectable::OnCreate() {
 
 void Selectable::OnLateUpdate() {
     const bool usable = IsInteractable();
-    const bool highlighted = usable && (Navigable ? IsSelected() : _hovered) && Input::LastDevice() != InputDevice::Touch;
+    const bool highlighted =
+        usable && (Navigable ? IsSelected() : _hovered) && Input::LastDevice() != InputDevice::Touch;
     if (FocusMark) FocusMark->SetActive(highlighted && Navigable);
     if (!Body) return;
     const bool pressed = usable && (_pressed || (IsSelected() && Input::Held("Enter")));

@@ -110,7 +110,8 @@ void Text::AddCoat(DrawList& list, const Coat& coat) const {
         color.a *= CharacterAlpha(glyph.character);
         for (const Vec2 at : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
             const Vec2 ems = coat.offset + glm::mix(entry.area.min, entry.area.max, at);
-            quads.push_back({corner + glyph.origin + ems * glyph.size, glm::mix(entry.uv.min, entry.uv.max, at), color});
+            quads.push_back(
+                {corner + glyph.origin + ems * glyph.size, glm::mix(entry.uv.min, entry.uv.max, at), color});
         }
     }
     list.AddQuads(paint, quads);
