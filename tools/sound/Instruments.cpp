@@ -60,7 +60,7 @@ std::string Pedalled(std::string_view notes) {
         pedalled += notes[i];
         if (notes[i] == '|' && !notes.substr(i).starts_with("|]")) pedalled += kChangePedal;
     }
-    return pedalled.append(kRingOut).append(kChangePedal);
+    return pedalled.append(kRingOut);
 }
 
 }  // namespace
