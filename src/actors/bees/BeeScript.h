@@ -6,8 +6,8 @@
 #include "actors/bees/BeeShield.h"
 #include "actors/bees/DrawingSound.h"
 #include "actors/bees/path/PathLine.h"
-#include "level/objects/LevelSerializable.h"
 #include "level/objects/IRestartable.h"
+#include "level/objects/LevelSerializable.h"
 
 namespace engine {
 class Animator;

@@ -1,0 +1,17 @@
+# Makes a test of each "# run: OPTIONS" line in the .drive scripts under a folder, labelled with the folder's name.
+# A script without such a line is only there to be included. Screenshots land under build/tests.
+function(huemend_script_tests folder)
+    file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/*.drive)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${scripts})
+    foreach(script IN LISTS scripts)
+        file(STRINGS ${script} runs REGEX "^# run:")
+        foreach(run IN LISTS runs)
+            string(REGEX REPLACE "^# run: *" "" options "${run}")
+            string(REGEX REPLACE "\\.drive$" "" name ${script})
+            string(STRIP "${name} ${options}" name)
+            separate_arguments(options UNIX_COMMAND "${options}")
+            add_test(NAME ${name} COMMAND huemend-drive ${options} ${CMAKE_CURRENT_SOURCE_DIR}/${script})
+            set_tests_properties(${name} PROPERTIES LABELS ${folder} TIMEOUT 900)
+        endforeach()
+    endforeach()
+endfunction()

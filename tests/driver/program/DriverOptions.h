@@ -1,0 +1,21 @@
+/// The driver's command line: the game's options, and its own.
+#pragma once
+
+#include "app/Options.h"
+
+namespace driver {
+
+struct DriverOptions {
+    game::Options game;
+    std::filesystem::path script;
+    std::string level;  ///< Entered as its door enters it, locked or not.
+    int fps = 60;
+    unsigned seed = 1;
+    float late = 0.f;  ///< Seconds of reaction time after each `when`.
+    bool render = false;
+    bool stats = false;
+    bool log = false;
+    std::filesystem::path audioFile;
+};
+
+}  // namespace driver

@@ -1,0 +1,97 @@
+#include "driver/program/Eyes.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+#include "core/prefs/PPrefWrapper.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+
+namespace driver {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::array<std::string_view, 9> kStateNames{"busy",    "title",   "map",  "story", "tutorial",
+                                                      "drawing", "walking", "lost", "won"};
+
+Object* FindObject(const std::string& path) {
+    const std::string ending = "/" + path;
+    const std::string name = ending.substr(ending.rfind('/') + 1);
+    for (const Transform* transform : World::FindAll<Transform>()) {
+        Object* object = transform->GetObject();
+        if (object->Name() == name && ("/" + object->Path()).ends_with(ending)) return object;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string_view NameOf(State state) {
+    return kStateNames.at(static_cast<size_t>(state));
+}
+
+State ParseState(std::string_view name) {
+    const auto found = std::ranges::find(kStateNames, name);
+    if (found == kStateNames.end()) {
+        throw std::runtime_error(fmt::format("\"{}\" is none of {}", name, fmt::join(kStateNames, ", ")));
+    }
+    return static_cast<State>(found - kStateNames.begin());
+}
+
+State Eyes::CurrentState() {
+    // PENDING(GameControl): Won, Lost, Walking, Drawing
+    // PENDING(IntroManager): Tutorial while introOngoing
+    // PENDING(IntroTutorial): Title while the title screen waits for its tap
+    // PENDING(LevelSelectionBase): Map while the map takes input
+    // PENDING(StoryScene): Story while a story's controller is alive
+    return State::Busy;
+}
+
+std::vector<std::string> Eyes::LoadedScenes() {
+    std::vector<std::string> names;
+    for (const Scene* scene : Scenes::Loaded()) names.push_back(scene->Name());
+    return names;
+}
+
+std::vector<std::string> Eyes::OpenScreens() {
+    // PENDING(CanvasBase): the names of the objects with a CanvasBase
+    return {};
+}
+
+std::vector<std::string> Eyes::VisibleTexts() {
+    // PENDING(Text): every running, not transparent Text
+    return {};
+}
+
+std::optional<std::string> Eyes::Preference(const std::string& key) {
+    namespace Prefs = game::PPrefWrapper;
+    if (!Prefs::HasKey(key)) return std::nullopt;
+    // A getter of the wrong type answers with the default it is given.
+    if (Prefs::GetInt(key, 0) == Prefs::GetInt(key, 1)) return std::to_string(Prefs::GetInt(key));
+    if (Prefs::GetFloat(key, 0.f) == Prefs::GetFloat(key, 1.f)) return fmt::format("{}", Prefs::GetFloat(key));
+    return Prefs::GetString(key);
+}
+
+std::optional<Vec2> Eyes::WorldPositionOf(const std::string& object) {
+    const Object* found = FindObject(object);
+    return found ? std::optional(found->GetTransform()->Position2D()) : std::nullopt;
+}
+
+std::optional<Vec2> Eyes::ScreenPositionOf(const std::string& object) {
+    const Object* found = FindObject(object);
+    if (!found) return std::nullopt;
+    // PENDING(RectTransform): the centre of a widget's rectangle on the screen
+    return WorldToScreen(found->GetTransform()->Position2D());
+}
+
+Vec2 Eyes::WorldToScreen(Vec2 point) {
+    const Camera* camera = Camera::Main();
+    if (!camera) throw std::runtime_error("there is no main camera to aim by");
+    return camera->WorldToScreen(point);
+}
+
+}  // namespace driver
