@@ -1,0 +1,68 @@
+#include "core/tools/GeneralTools.h"
+
+#include "core/config/StagesManager.h"
+#include "core/strings/qm_string.h"
+#include "core/tools/Paths.h"
+#include "engine/scene/Scenes.h"
+#include "engine/window/Display.h"
+#include "support/WorldTest.h"
+
+namespace game {
+namespace {
+
+using namespace GeneralTools;
+using GeneralToolsTest = WorldTest;
+
+TEST_F(GeneralToolsTest, TellsTheLevelFromItsHost) {
+    int secretId = 0;
+    Scenes::Open("BareHost");
+    EXPECT_EQ(GetLoadedLevelName(), "");
+    EXPECT_FALSE(IsInSecretLevel(secretId));
+    EXPECT_EQ(secretId, -1);
+
+    Scenes::Open("BareSecret", LoadMode::Additive);
+    EXPECT_EQ(GetLoadedLevelName(), "0-2");
+    EXPECT_EQ(GetBaseLevelName(), "DefaultLevelAddi");
+    EXPECT_TRUE(IsInSecretLevel(secretId));
+    EXPECT_EQ(secretId, 2);
+}
+
+TEST_F(GeneralToolsTest, KnowsTheShapeOfTheScreen) {
+    const std::tuple<IVec2, bool, float> cases[] = {
+        {{1920, 1080}, true, 5.f}, {{900, 900}, false, 5.f}, {{1080, 1920}, false, 5.f}, {{1080, 2160}, false, 5.9825f}};
+    for (const auto& [size, wide, orthosize] : cases) {
+        const Display display(size);
+        EXPECT_EQ(IsWidescreen(), wide);
+        EXPECT_FLOAT_EQ(CalcOrthosize(5.f), orthosize);
+    }
+}
+
+TEST_F(GeneralToolsTest, CopiesAClassesOwnSettingsOnly) {
+    auto* original = Spawn<StagesManager>();
+    original->masterStageList = {{.twoStarPts = 100}};
+    original->SetEnabled(false);
+    const auto* copy = AddComponent(Object::Create("Copy"), original);
+    EXPECT_EQ(copy->masterStageList.at(0).twoStarPts, 100);
+    EXPECT_TRUE(copy->IsEnabled());
+    EXPECT_EQ(GetCopyOf(copy->GetTransform(), original), nullptr);
+}
+
+TEST_F(GeneralToolsTest, ParsesEnumerations) {
+    using enum qm_string;
+    EXPECT_EQ(ToEnum("Rateus", Yes), Rateus);
+    EXPECT_EQ(ToEnum("rateus", Yes), Yes);
+    EXPECT_EQ(ToEnum("15", Yes), Yes);
+    EXPECT_EQ(TryParseEnum(Yes, "rateus", true), Rateus);
+    EXPECT_EQ(TryParseEnum(Yes, "rateus", false), Yes);
+    EXPECT_EQ(TryParseEnum(Yes, "15", false), No);
+}
+
+TEST(Paths, TurnFileNamesIntoResourcePaths) {
+    EXPECT_EQ(Paths::GetLevelResourceFilename("2-3.json"), "Levels/2-3");
+    EXPECT_EQ(Paths::GetLevelResourceFilename(""), "");
+    EXPECT_EQ(Paths::ConvertAssetPath("Assets/Resources/Textures/a.b.png"), "Textures/a.b");
+    EXPECT_EQ(Paths::ConvertAssetPath("Prefabs/Orb"), "Prefabs/Orb");
+}
+
+}  // namespace
+}  // namespace game
