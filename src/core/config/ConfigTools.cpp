@@ -4,6 +4,7 @@
 
 #include "core/tools/Paths.h"
 #include "engine/base/Resources.h"
+#include "level/control/GameControl.h"
 #include "platform/storage/Files.h"
 
 namespace game::ConfigTools {
@@ -50,7 +51,11 @@ void PopulateGameControlModes(GameControl& /*gameControl*/) {
         Log::Warning("[ConfigTools] Config file not found/could not be read!");
         return;
     }
-    // PENDING(GameControl): PointsMode, CrystalIsStarsMode, ShieldForBoth, FreezeImmediately = GetInt("showPoints",
+    GameControl::PointsMode = GetInt("showPoints") == 1;
+    GameControl::CrystalIsStarsMode = GetInt("crystalIsStar") == 1;
+    GameControl::ShieldForBoth = GetInt("shieldForBoth") == 1;
+    GameControl::FreezeImmediately = GetInt("freezeImmediately") == 1;
+    GameControl::MaxStartingScore = GetInt("maxStartingScore").value_or(GameControl::MaxStartingScore);
     // "crystalIsStar", "shieldForBoth", "freezeImmediately") == 1; MaxStartingScore = GetInt("maxStartingScore") if
     // there is one
 }

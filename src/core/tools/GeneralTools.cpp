@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/ClassInfo.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/window/Screen.h"
 
 namespace game::GeneralTools {
@@ -98,8 +99,7 @@ void PostSetResolution() {
 }
 
 bool IsOverClickable() {
-    // PENDING(EventSystem): return whether the first touch, else the mouse, is over a widget
-    return false;
+    return EventSystem::IsPointerOverWidget();
 }
 
 void HandleControllerPress(Constants::PromptsTypes prevType,

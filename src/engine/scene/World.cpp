@@ -88,6 +88,7 @@ void World::NotifyFocus(bool focused) {
 }
 
 void World::NotifyQuit() {
+    quitRequested = true;
     Notify(&Component::OnApplicationQuit);
     Run(Phase::FrameEnd);
 }

@@ -88,7 +88,12 @@ void Set(std::string_view key, const Value& value) {
     store->changed = true;
 }
 
-const engine::FrameTask saveTask{engine::Phase::FrameEnd, &SaveIfChanged};
+/// A write that failed is tried again with the next change and at quit, not in every frame.
+void SaveAtFrameEnd() {
+    if (store && (store->changed || engine::World::IsQuitRequested())) Save();
+}
+
+const engine::FrameTask saveTask{engine::Phase::FrameEnd, &SaveAtFrameEnd};
 
 }  // namespace
 
@@ -131,10 +136,6 @@ void DeleteAll() {
 
 void Save() {
     if (store && (store->changed || store->lastWriteFailed)) Write();
-}
-
-void SaveIfChanged() {
-    if (store && store->changed) Write();
 }
 
 void Unload() {

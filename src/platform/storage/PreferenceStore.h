@@ -20,12 +20,8 @@ void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-/// Writes the store if storage lacks any of its changes.
+/// Writes the store if storage lacks any of its changes. The end of each frame sees to that too.
 void Save();
-
-/// Runs at the end of every frame. Writes the store if it has changed since the last attempt, so a full disk is not
-/// tried again and again.
-void SaveIfChanged();
 
 /// Forgets what is in memory; the next use reads storage again.
 void Unload();

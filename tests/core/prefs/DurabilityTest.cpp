@@ -28,7 +28,8 @@ protected:
     Durability() { platform::Device::SetKind(GetParam()); }
 
     static std::filesystem::path File() {
-        return platform::DataFolder::Get() / (GetParam() == Kind::Phone ? "preferences.jsonl" : "standalone/save.kovra");
+        return platform::DataFolder::Get() /
+               (GetParam() == Kind::Phone ? "preferences.jsonl" : "standalone/save.kovra");
     }
 
     /// Loses what is in memory, as the end of the process does.

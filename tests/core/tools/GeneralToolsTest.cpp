@@ -28,8 +28,10 @@ TEST_F(GeneralToolsTest, TellsTheLevelFromItsHost) {
 }
 
 TEST_F(GeneralToolsTest, KnowsTheShapeOfTheScreen) {
-    const std::tuple<IVec2, bool, float> cases[] = {
-        {{1920, 1080}, true, 5.f}, {{900, 900}, false, 5.f}, {{1080, 1920}, false, 5.f}, {{1080, 2160}, false, 5.9825f}};
+    const std::tuple<IVec2, bool, float> cases[] = {{{1920, 1080}, true, 5.f},
+                                                    {{900, 900}, false, 5.f},
+                                                    {{1080, 1920}, false, 5.f},
+                                                    {{1080, 2160}, false, 5.9825f}};
     for (const auto& [size, wide, orthosize] : cases) {
         const Display display(size);
         EXPECT_EQ(IsWidescreen(), wide);

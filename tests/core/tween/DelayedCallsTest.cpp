@@ -78,7 +78,8 @@ TEST_F(DelayedCalls, EndWithTheirOwnerButNotWhenItIsSwitchedOff) {
     RunAfterDelay(owner, Note('x'), 0.3f);
     RunAfterXFrame(owner, Note('x'), 20);
     RunAfterFrameAndDelay(owner, Note('x'), 0.3f);
-    RunAfterCondition(owner, [] { return Time::Now() < 0.3; }, Note('x'));
+    RunAfterCondition(
+        owner, [] { return Time::Now() < 0.3; }, Note('x'));
     owner->GetObject()->SetActive(false);
     StepSeconds(0.2f);
     owner->GetObject()->DestroyNow();
@@ -89,7 +90,8 @@ TEST_F(DelayedCalls, EndWithTheirOwnerButNotWhenItIsSwitchedOff) {
 TEST_F(DelayedCalls, AFailureNamesWhoScheduledIt) {
     RunAfterDelay([] { throw std::runtime_error("boom"); }, 0.1f);
     StepSeconds(0.2f);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("boom"), _, "Original Caller: ", HasSubstr("DelayedCallsTest.cpp")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("boom"), _, "Original Caller: ", HasSubstr("DelayedCallsTest.cpp")));
 }
 
 using SingletonTest = WorldTest;

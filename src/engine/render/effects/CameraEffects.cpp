@@ -65,13 +65,20 @@ REGISTER_COMPONENT(VignetteEffect);
 void VignetteEffect::Describe(Fields<VignetteEffect>& fields) {
     fields.Add("intensity", &VignetteEffect::Intensity)
         .Add("chromaticAberration", &VignetteEffect::ChromaticAberration)
-        .Add("axialAberration", &VignetteEffect::AxialAberration);
+        .Add("axialAberration", &VignetteEffect::AxialAberration)
+        .Add("blurDistance", &VignetteEffect::BlurDistance)
+        .Add("luminanceDependency", &VignetteEffect::LuminanceDependency)
+        .Add("blur", &VignetteEffect::Blur)
+        .Add("blurSpread", &VignetteEffect::BlurSpread);
 }
 
 void VignetteEffect::Apply(Blitter& blitter, const Texture& source) {
     _material->SetFloat("_Intensity", Intensity);
     _material->SetFloat("_Chromatic", ChromaticAberration);
-    _material->SetFloat("_Axial", AxialAberration);
+    _material->SetFloat("_Axial", AxialAberration * BlurDistance);
+    _material->SetFloat("_LuminanceDependency", LuminanceDependency);
+    _material->SetFloat("_Blur", Blur);
+    _material->SetFloat("_BlurSpread", BlurSpread);
     blitter.Blit(source, nullptr, _material.get());
 }
 

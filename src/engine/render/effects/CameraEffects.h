@@ -39,12 +39,18 @@ class VignetteEffect : public ImageEffect {
 public:
     static void Describe(Fields<VignetteEffect>& fields);
 
-    bool IsIdle() const override { return Intensity == 0.f && ChromaticAberration == 0.f && AxialAberration == 0.f; }
+    bool IsIdle() const override {
+        return Intensity == 0.f && ChromaticAberration == 0.f && AxialAberration == 0.f && Blur == 0.f;
+    }
     void Apply(Blitter& blitter, const Texture& source) override;
 
     float Intensity = 0.f;            ///< 1 blacks out the corners.
     float ChromaticAberration = 0.f;  ///< Fringes that grow towards the edges; 5 is plain to see.
     float AxialAberration = 0.f;      ///< Fringes all over.
+    float BlurDistance = 1.f;         ///< Scales how far those fringes reach.
+    float LuminanceDependency = 0.f;  ///< 1 keeps fringes to the bright parts of the picture.
+    float Blur = 0.f;                 ///< How much of a softened picture shows in the corners.
+    float BlurSpread = 1.f;           ///< How soft it is, in hundredths of the picture's size.
 
 private:
     MaterialPtr _material = ScreenMaterial("Screen/Vignette");
