@@ -1,0 +1,39 @@
+#!/bin/sh
+# The game starts from a truncated, bit-flipped, empty or random save, keeps the damaged file, and saves normally.
+# Usage: damaged-saves.sh DRIVER
+set -eu
+driver=$1
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+
+start() {
+    # PENDING(InitialLoadingScene): drop --scene (and tests/resources/Scenes/StringsOnly.json), and play `until title`
+    printf 'wait 0.5\nexpect pref LANGUAGE 0\n' >"$data/start.drive"
+    LANG=C LANGUAGE= "$driver" --scene StringsOnly --data-dir "$data" "$@" "$data/start.drive"
+}
+
+truncated() { head -c 13 "$1"; }
+flipped() { head -c 1 "$1" | tr '\000-\177' '\200-\377' && tail -c +2 "$1"; }
+empty() { :; }
+random() { head -c 500 /dev/urandom; }
+
+# check FILE "DAMAGE..." [OPTION]
+check() {
+    save=$data/$1 damages=$2 kept=0
+    shift 2
+    start "$@"
+    for damage in $damages; do
+        echo "$save: $damage"
+        $damage "$save" >"$data/damaged"
+        cp "$data/damaged" "$save"
+        start "$@"
+        kept=$((kept + 1))
+        cmp "$data/damaged" "$save.damaged-$kept"
+    done
+    start "$@"
+    test ! -e "$save.damaged-$((kept + 1))"
+}
+
+check standalone/save.kovra "truncated flipped empty random"
+# An empty file is what the phone's store writes when it holds nothing.
+check preferences.jsonl "truncated flipped random" --phone
