@@ -21,6 +21,9 @@ public:
     /// The sprites of every file.
     std::vector<SpriteSource> AllSprites();
 
+    /// The root element of a file, which is read only once.
+    pugi::xml_node Open(const std::filesystem::path& file);
+
     /// The element that "#id" or "Other.svg#id" means, seen from the file that holds `referrer`.
     pugi::xml_node Resolve(std::string_view link, pugi::xml_node referrer);
 
@@ -28,7 +31,6 @@ public:
     const std::string& Palette(const std::string& name) const;
 
 private:
-    pugi::xml_node Open(const std::filesystem::path& file);
     std::filesystem::path FileOf(pugi::xml_node element) const;
     void AddVariants(pugi::xml_node element, const std::string& path, std::vector<SpriteSource>& sprites);
     SpriteSource Describe(pugi::xml_node element, const std::string& path, const std::string& variant);

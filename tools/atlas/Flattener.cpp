@@ -83,7 +83,7 @@ std::string Flattener::Localise(std::string value, pugi::xml_node referrer, cons
         start += kCall.size();
         const size_t length = value.find(')', start) - start;
         const pugi::xml_node target = _drawings.Resolve(value.substr(start, length), referrer);
-        const std::string id = fmt::format("d{}", _definitionCount++);
+        const std::string id = fmt::format("{}d{}", _prefix, _definitionCount++);
         Copy(target, _definitions, variables).append_attribute("id") = id.c_str();
         value.replace(start, length, "#" + id);
     }

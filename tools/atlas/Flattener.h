@@ -14,9 +14,10 @@ class Drawings;
 /// along. The result holds all that the sprite's look depends on, so it doubles as the cache key.
 class Flattener {
 public:
-    explicit Flattener(Drawings& drawings) : _drawings(drawings) {}
+    /// The ids in the result start with `prefix`, so that several results can share a document.
+    explicit Flattener(Drawings& drawings, std::string prefix = "") : _drawings(drawings), _prefix(std::move(prefix)) {}
 
-    /// `sprite` is a file's root, or a child of a sheet.
+    /// `sprite` also takes on the style of its parent.
     std::string Flatten(pugi::xml_node sprite, Variables variables);
 
 private:
@@ -28,6 +29,7 @@ private:
     std::string Localise(std::string value, pugi::xml_node referrer, const Variables& variables);
 
     Drawings& _drawings;
+    std::string _prefix;
     pugi::xml_document _output;
     pugi::xml_node _definitions = _output.append_child("defs");
     int _definitionCount = 0;

@@ -6,12 +6,14 @@
 #include <numbers>
 #include <random>
 
+#include "atlas/Sprite.h"
+
 namespace tools {
 namespace {
 
 // Heights and depths are in world units, from the surface that bees walk on.
 constexpr double kWaterLevel = -0.32;
-constexpr double kPlotHeight = 0.16;
+constexpr double kPlotHeight = 0.2;
 constexpr double kStoneHeight = 0.75;
 constexpr double kDeckThickness = 0.3;
 constexpr double kTurfDepth = 0.34;
@@ -41,10 +43,25 @@ public:
             -centre.y, radii.x, radii.y, ToHex(colour), opacity);
     }
 
-    std::string Document() const {
+    /// A polygon that thins out downwards to nothing.
+    void FadingPolygon(const std::vector<Point>& points, Rgb top, Rgb bottom) {
+        Add(R"svg(<linearGradient id="fade{0}" x2="0" y2="1"><stop stop-color="{1}"/><stop offset=".6" stop-color="{2}"/>
+            <stop offset="1" stop-color="{2}" stop-opacity="0"/></linearGradient>
+            <polygon points="{3}" fill="url(#fade{0})"/>)svg",
+            _fades++, ToHex(top), ToHex(bottom), List(points));
+    }
+
+    /// `slope` shears the stamp onto a wall.
+    void Stamp(const std::string& id, Point at, double scale = 1., double slope = 0.) {
+        const double unit = scale / kSvgUnitsPerWorldUnit;
+        Add(R"svg(<use href="#{0}" transform="matrix({1:.5f} {2:.5f} 0 {1:.5f} {3:.3f} {4:.3f})"/>)svg", id, unit,
+            -slope * unit, at.x, -at.y);
+    }
+
+    std::string Document(const std::string& definitions) const {
         return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" )"
-                           R"(stroke-linejoin="round" stroke-linecap="round">{}</svg>)",
-                           -kGroundSize.x / 2, -kGroundSize.y / 2, kGroundSize.x, kGroundSize.y, _shapes);
+                           R"(stroke-linejoin="round" stroke-linecap="round"><defs>{}</defs>{}</svg>)",
+                           -kGroundSize.x / 2, -kGroundSize.y / 2, kGroundSize.x, kGroundSize.y, definitions, _shapes);
     }
 
 private:
@@ -60,20 +77,24 @@ private:
     }
 
     std::string _shapes;
+    int _fades = 0;
 };
 
 class GroundPainter {
 public:
-    GroundPainter(const LevelSource& level, const Palette& palette) : _level(level), _palette(palette) {}
+    GroundPainter(const LevelSource& level, const Palette& palette, const Stamps& stamps)
+        : _level(level), _palette(palette), _stamps(stamps) {}
 
     /// In layers from the lowest up, and within a layer from the back row to the front.
     std::string Paint() {
         ForEachTile(&GroundPainter::PaintCliffs);
         ForEachTile(&GroundPainter::PaintWater);
+        ForEachTile(&GroundPainter::PaintDeeps);
+        ForEachTile(&GroundPainter::PaintWaterEdge);
         ForEachTile(&GroundPainter::PaintTop);
         ForEachTile(&GroundPainter::PaintCover);
         ForEachTile(&GroundPainter::PaintRaised);
-        return _canvas.Document();
+        return _canvas.Document(_stamps.Definitions());
     }
 
 private:
@@ -91,7 +112,21 @@ private:
 
     double Roll(double from = 0., double to = 1.) { return glm::mix(from, to, _dice() / (_dice.max() + 1.)); }
     bool Chance(double probability) { return Roll() < probability; }
-    Point Scatter(Cell cell) { return cell.Centre() + Point{Roll(-0.95, 0.95), Roll(-0.6, 0.6)}; }
+    void Stamp(const std::string& set, Point at, double slope = 0.) {
+        const std::string id = _stamps.Pick(set, Roll());
+        _canvas.Stamp(id, at, Roll(0.85, 1.15), slope);
+    }
+
+    /// Spreads stamps round a tile, each in a sector of its own so that none overlap.
+    void Scatter(const std::string& set, Cell cell, int count, double height = 0.) {
+        const double start = Roll();
+        for (int i = 0; i < count; ++i) {
+            const double angle = 2 * std::numbers::pi * (start + double(i) / count);
+            const Point reach = Point(1., 0.8) * Roll(i % 2 ? 0.7 : 0.35, i % 2 ? 0.95 : 0.7);
+            Stamp(set, cell.Centre() + Up(height) + reach * Point(std::cos(angle), std::sin(angle)));
+        }
+    }
+
     Terrain Beside(Cell cell, int side) const { return _level.map.At(cell.Neighbour(side)); }
 
     static std::vector<Point> Hexagon(Cell cell, double height = 0., double scale = 1.) {
@@ -130,26 +165,38 @@ private:
     void PaintCliffs(Cell cell, Terrain terrain) {
         if (terrain == Terrain::Bridge && !IsPond(cell)) return;
         const double depth = CliffDepth(cell);
+        const bool deep = depth > kShallowestCliff + 0.4;
+        const Point tip = cell.Corner(Cell::DownLeft) - Up(depth + (deep ? Roll(0.3, 1.) : 0.));
         for (const int side : {Cell::DownLeft, Cell::DownRight}) {
             if (IsPond(cell) && Beside(cell, side) == Terrain::Sky) {
-                PaintWaterfall(cell, side, depth + 1.);
+                PaintWaterfall(cell, side, depth + 2.4);
             } else {
-                PaintRock(cell, side, depth);
+                PaintRock(cell, side, depth, tip);
                 if (!IsPond(cell)) PaintTurf(cell, side);
             }
         }
+        if (deep && !IsPond(cell) && Chance(0.4)) PaintCrumb(tip - Up(Roll(0.5, 0.9)), Roll(0.2, 0.36));
     }
 
-    void PaintRock(Cell cell, int side, double depth) {
+    /// Strata that darken with depth, and end in a point at `tip`.
+    void PaintRock(Cell cell, int side, double depth, Point tip) {
         const Rgb rock = _palette[side == Cell::DownLeft ? "cliff" : "cliff-dark"];
+        const Point a = cell.Corner(side), b = cell.Corner(side + 1);
         for (double top = 0; top < depth; top += kStrataHeight * Roll(0.8, 1.3)) {
-            Wall(cell, side, -top, -depth, Shade(rock, -0.055 * top));
+            _canvas.Polygon({a - Up(top), b - Up(top), b - Up(depth), tip, a - Up(depth)},
+                            glm::mix(rock, Shade(_palette["cliff-dark"], -0.45), std::min(1., 0.11 * top)));
         }
-        for (int pebble = 0; pebble < depth * 1.2; ++pebble) {
-            const Point at =
-                glm::mix(cell.Corner(side), cell.Corner(side + 1), Roll(0.2, 0.8)) - Up(Roll(0.8, depth - 0.25));
-            _canvas.Ellipse(at, Point(0.13, 0.08) * Roll(0.7, 1.4), Shade(rock, Chance(0.5) ? 0.3 : -0.4), 0.45);
+        for (double down = Roll(1., 1.4); down < depth - 0.3; down += Roll(0.8, 1.3)) {
+            Stamp("cliff", glm::mix(a, b, Roll(0.3, 0.7)) - Up(down), (b.y - a.y) / (b.x - a.x));
         }
+    }
+
+    /// A chip of rock afloat under the island.
+    void PaintCrumb(Point at, double size) {
+        const Point left = at - Point(size, 0.), right = at + Point(size, 0.), foot = at - Up(1.9 * size);
+        _canvas.Polygon({left, at, foot}, Shade(_palette["cliff"], -0.15));
+        _canvas.Polygon({right, at, foot}, Shade(_palette["cliff-dark"], -0.15));
+        _canvas.Polygon({left, at + Up(0.45 * size), right, at - Up(0.45 * size)}, Shade(_palette["cliff"], 0.15));
     }
 
     void PaintTurf(Cell cell, int side) {
@@ -160,49 +207,66 @@ private:
         for (const double share : {0.2, 0.5, 0.8}) {
             if (Chance(0.7)) _canvas.Ellipse(along(share) - Up(kTurfDepth - 0.04), {0.2, Roll(0.14, 0.3)}, turf);
         }
-        if (Beside(cell, side) != Terrain::Sky || !Chance(0.3)) return;
-        const Point root = along(Roll(0.25, 0.75));
-        const double length = Roll(1., 2.);
-        _canvas.Line({root, root - Up(length)}, turf, 0.06);
-        for (double down = 0.6, lean = 0.11; down < length + 0.1; down += 0.24, lean = -lean) {
-            _canvas.Ellipse(root + Point(lean, -down), {0.13, 0.085}, Shade(turf, 0.12));
-        }
+        if (Beside(cell, side) == Terrain::Sky && Chance(0.3)) Stamp("hanging", along(Roll(0.3, 0.7)));
     }
 
     void PaintWaterfall(Cell cell, int side, double depth) {
-        const Rgb water = Lit(_palette["water"], side);
-        Wall(cell, side, kWaterLevel, -depth, water);
+        const Rgb water = glm::mix(_palette["water"], _palette["open-water"], side == Cell::DownLeft ? 0.45 : 1.);
+        const Rgb foam = Shade(water, 0.75);
+        const Point a = cell.Corner(side) + Up(kWaterLevel), b = cell.Corner(side + 1) + Up(kWaterLevel);
+        _canvas.FadingPolygon({a, b, b - Up(depth), a - Up(depth)}, water, Shade(water, 0.35));
         constexpr int kStreams = 4;
         for (int i = 0; i < kStreams; ++i) {
-            const Point top = glm::mix(cell.Corner(side), cell.Corner(side + 1), (i + 0.5) / kStreams);
-            _canvas.Line({top - Up(depth - 0.3), top - Up(depth + Roll(0., 0.9))}, water,
-                         Cell::kColumnWidth / kStreams);
-            const double start = Roll(0.6, depth - 1.);
-            _canvas.Line({top - Up(start), top - Up(start + Roll(0.3, 1.))}, Shade(water, 1.), 0.07, 0.5);
+            const Point top = glm::mix(a, b, (i + 0.5) / kStreams);
+            _canvas.Line({top, top - Up(Roll(0.1, 0.55))}, foam, Cell::kColumnWidth / kStreams);
+            const double start = Roll(0.9, depth - 1.5);
+            _canvas.Line({top - Up(start), top - Up(start + Roll(0.4, 1.3))}, foam, 0.08, 0.7);
         }
     }
 
     void PaintWater(Cell cell, Terrain) {
+        if (IsPond(cell)) _canvas.Polygon(Hexagon(cell, kWaterLevel), _palette["water"]);
+    }
+
+    void PaintDeeps(Cell cell, Terrain) {
         if (!IsPond(cell)) return;
-        const Rgb water = _palette["water"];
-        _canvas.Polygon(Hexagon(cell, kWaterLevel), water);
+        const Rgb water = _palette["water"], open = glm::mix(water, _palette["open-water"], 0.6);
+        // The deeps are a thick line that joins each tile of a pond to the next.
+        const Point middle = cell.Centre() + Up(kWaterLevel);
+        _canvas.Ellipse(middle, {0.85, 0.62}, open);
+        for (const int side : {Cell::Right, Cell::DownRight, Cell::DownLeft}) {
+            const Cell next = cell.Neighbour(side);
+            if (IsPond(next)) _canvas.Line({middle, next.Centre() + Up(kWaterLevel)}, open, 1.3);
+        }
+    }
+
+    /// Foam along the far banks, and what floats.
+    void PaintWaterEdge(Cell cell, Terrain) {
+        if (!IsPond(cell)) return;
         for (const int side : {Cell::UpLeft, Cell::UpRight}) {
-            if (IsPond(cell.Neighbour(side)) || Beside(cell, side) == Terrain::Sky) continue;
-            Wall(cell, side, kWaterLevel, kWaterLevel - 0.3, Shade(water, -0.6), 0.2);
-            Wall(cell, side, kWaterLevel, kWaterLevel - 0.08, Shade(water, 1.), 0.6);
+            if (IsPond(cell.Neighbour(side))) continue;
+            const bool bank = Beside(cell, side) != Terrain::Sky;
+            if (bank) Wall(cell, side, kWaterLevel, kWaterLevel - 0.3, Shade(_palette["open-water"], -0.5), 0.2);
+            Wall(cell, side, kWaterLevel, kWaterLevel - 0.09, Shade(_palette["water"], 0.7));
         }
-        for (const double row : {-0.3, 0.25}) {
-            const Point at = cell.Centre() + Point(Roll(-0.7, 0.3), kWaterLevel + row + Roll(-0.1, 0.1));
-            _canvas.Line({at, at + Point(Roll(0.25, 0.6), 0.)}, Shade(water, 1.), 0.08, 0.65);
-        }
+        Scatter("water", cell, 2, kWaterLevel);
+    }
+
+    /// How much sun falls on a place, from 0 to 1: broad patches, and more towards the upper left.
+    static double Sunlight(Point at) {
+        const double patches = std::sin(0.42 * at.x + 0.2 * at.y) * std::cos(0.36 * at.y - 0.15 * at.x);
+        return std::clamp(0.25 + 0.3 * patches + 0.016 * (at.y - at.x), 0., 1.);
     }
 
     void PaintTop(Cell cell, Terrain terrain) {
         if (terrain == Terrain::Water) return;
         if (terrain == Terrain::Bridge) return PaintBridge(cell);
-        const Rgb ground = Shade(_palette["ground"], Roll(-0.025, 0.07));
+        const Rgb ground =
+            Shade(glm::mix(_palette["ground"], _palette["sunlit"], Sunlight(cell.Centre())), Roll(-0.02, 0.05));
         _canvas.Polygon(Hexagon(cell), ground);
-        _canvas.Line(Hexagon(cell, 0., 0.9), Shade(ground, 1.), 0.06, 0.13);
+        const std::vector<Point> bevel = Hexagon(cell, 0., 0.955);
+        _canvas.Line({bevel[4], bevel[5], bevel[0], bevel[1]}, Shade(ground, 1.), 0.07, 0.17);
+        _canvas.Line({bevel[1], bevel[2], bevel[3], bevel[4]}, _palette["turf"], 0.07, 0.24);
         for (int side = 0; side < 6; ++side) {
             if (Beside(cell, side) != Terrain::Sky && Beside(cell, side) != Terrain::Water) continue;
             const Point inward = (cell.Centre() - cell.Neighbour(side).Centre()) * 0.015;
@@ -231,73 +295,46 @@ private:
     }
 
     void PaintCover(Cell cell, Terrain terrain) {
-        if (terrain == Terrain::Paving) return PaintPaving(cell);
-        if (terrain != Terrain::Ground && terrain != Terrain::Flowers) return;
-        if (Chance(0.35))
-            _canvas.Ellipse(glm::mix(cell.Centre(), Scatter(cell), 0.4), {0.6, 0.28}, _palette["turf"], 0.13);
-        if (Chance(0.55)) PaintTuft(Scatter(cell), _palette["turf"]);
-        if (Chance(0.15)) PaintPebble(Scatter(cell));
-        const int flowers = terrain == Terrain::Flowers ? 7 : Chance(0.3);
-        for (int i = 0; i < flowers; ++i) PaintFlower(Scatter(cell));
-    }
-
-    void PaintPaving(Cell cell) {
-        const Rgb stone = glm::mix(_palette["stone-light"], _palette["ground"], 0.3);
-        _canvas.Polygon(Hexagon(cell, 0., 0.94), glm::mix(stone, _palette["turf"], 0.45));
-        for (int i = 0; i <= 6; ++i) {
-            const Point at = i == 6 ? cell.Centre() : glm::mix(cell.Centre(), cell.Neighbour(i).Centre(), 0.3);
-            const Point radii = Point(0.37, 0.27) * Roll(0.9, 1.05);
-            _canvas.Ellipse(at - Up(0.05), radii, Shade(stone, -0.22));
-            _canvas.Ellipse(at, radii, Shade(stone, Roll(-0.06, 0.12)));
-        }
-    }
-
-    void PaintTuft(Point at, Rgb colour) {
-        for (const double lean : {-1., 0., 1.}) {
-            _canvas.Line({at + Point(0.06 * lean, 0.), at + Point(0.17 * lean, 0.3 - 0.08 * std::abs(lean))}, colour,
-                         0.065);
-        }
-    }
-
-    void PaintPebble(Point at) {
-        _canvas.Ellipse(at + Point(0.04, -0.05), {0.19, 0.1}, _palette["turf"]);
-        _canvas.Ellipse(at, {0.16, 0.11}, _palette["stone"]);
-        _canvas.Ellipse(at + Point(-0.03, 0.03), {0.1, 0.06}, _palette["stone-light"]);
-    }
-
-    void PaintFlower(Point at) {
-        const Rgb petal = _palette[Chance(0.5) ? "bloom" : "wall"];
-        constexpr int kPetals = 5;
-        for (int i = 0; i < kPetals; ++i) {
-            const double angle = 2 * std::numbers::pi * i / kPetals;
-            _canvas.Ellipse(at + Point(0.09 * std::sin(angle), 0.07 * std::cos(angle)), {0.065, 0.055}, petal);
-        }
-        _canvas.Ellipse(at, Point(0.045), _palette["lamp"]);
+        if (terrain == Terrain::Paving) _canvas.Stamp(_stamps.Pick("paving", Roll()), cell.Centre());
+        if (terrain == Terrain::Flowers) Scatter("flower", cell, 6);
+        if (terrain == Terrain::Ground) Scatter("cover", cell, int(Roll(0.6, 2.7)));
     }
 
     /// What bees cannot cross stands proud of the ground, so that it reads as a wall even in grey.
     void PaintRaised(Cell cell, Terrain terrain) {
         if (terrain != Terrain::Stone && terrain != Terrain::Plot) return;
-        const bool stone = terrain == Terrain::Stone;
-        const double height = stone ? kStoneHeight + Roll(-0.1, 0.1) : kPlotHeight;
-        const Rgb top =
-            stone ? _palette["stone-light"] : glm::mix(_palette["turf"], _palette["ground"], Roll(0.1, 0.25));
+        const double height = terrain == Terrain::Stone ? kStoneHeight : kPlotHeight;
         for (const int side : {Cell::DownLeft, Cell::DownRight}) {
-            const double shadow = height * (side == Cell::DownRight ? 0.7 : 0.3);
-            if (IsWalkable(Beside(cell, side))) Wall(cell, side, 0., -shadow, Shade(top, -1.), 0.16);
-            const Rgb wall =
-                stone ? _palette[side == Cell::DownLeft ? "stone" : "stone-dark"] : Lit(Shade(top, -0.2), side);
-            Wall(cell, side, height, 0., wall);
-            if (stone) Wall(cell, side, height * 0.4, 0., Shade(wall, -0.1));
+            const double shadow = 0.06 + height * (side == Cell::DownRight ? 0.5 : 0.2);
+            if (IsWalkable(Beside(cell, side))) Wall(cell, side, 0., -shadow, Shade(_palette["turf"], -1.), 0.15);
         }
-        _canvas.Polygon(Hexagon(cell, height), top);
-        if (stone) _canvas.Polygon(Hexagon(cell, height, 0.78), _palette["stone"], 0.3);
-        for (int i = stone ? 2 : 0; i < 3; ++i)
-            PaintTuft(Scatter(cell) + Up(height), stone ? _palette["turf"] : Shade(top, -0.18));
+        if (terrain == Terrain::Stone) return _canvas.Stamp(_stamps.Pick("block", Roll()), cell.Centre());
+        PaintPlot(cell);
+    }
+
+    void PaintPlot(Cell cell) {
+        const Rgb top = glm::mix(_palette["plot"], _palette["sunlit"], 0.25 * Sunlight(cell.Centre()));
+        for (const int side : {Cell::DownLeft, Cell::DownRight}) {
+            Wall(cell, side, kPlotHeight, 0., Lit(Shade(top, -0.16), side));
+        }
+        _canvas.Polygon(Hexagon(cell, kPlotHeight), top);
+        for (int side = 0; side < 6; ++side) {
+            if (Beside(cell, side) == Terrain::Plot) continue;
+            // A leafy fringe, which tells a bed from the smooth-edged tiles that bees walk on.
+            for (const double share : {0.12, 0.37, 0.63, 0.88}) {
+                const Point edge = glm::mix(cell.Corner(side), cell.Corner(side + 1), share);
+                const Point at = glm::mix(edge, cell.Centre(), 0.07) + Up(kPlotHeight);
+                const Point radii = Point(0.21, 0.17) * Roll(0.85, 1.2);
+                _canvas.Ellipse(at - Up(0.05), radii, Shade(top, -0.16));
+                _canvas.Ellipse(at, radii, Shade(top, Roll(0., 0.1)));
+            }
+        }
+        if (Chance(0.5)) Scatter("flower", cell, 2, kPlotHeight);
     }
 
     const LevelSource& _level;
     const Palette& _palette;
+    const Stamps& _stamps;
     Canvas _canvas;
     std::mt19937 _dice;
     int _layer = 0;
@@ -305,8 +342,8 @@ private:
 
 }  // namespace
 
-std::string PaintGround(const LevelSource& level, const Palette& palette) {
-    return GroundPainter(level, palette).Paint();
+std::string PaintGround(const LevelSource& level, const Palette& palette, const Stamps& stamps) {
+    return GroundPainter(level, palette, stamps).Paint();
 }
 
 }  // namespace tools

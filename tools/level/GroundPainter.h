@@ -5,6 +5,7 @@
 
 #include "level/LevelSource.h"
 #include "level/Palette.h"
+#include "level/Stamps.h"
 
 namespace tools {
 
@@ -12,6 +13,6 @@ namespace tools {
 inline constexpr Point kGroundSize{24., 40.};
 
 /// An SVG document. The same level always gets the same picture.
-std::string PaintGround(const LevelSource& level, const Palette& palette);
+std::string PaintGround(const LevelSource& level, const Palette& palette, const Stamps& stamps);
 
 }  // namespace tools

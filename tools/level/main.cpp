@@ -27,9 +27,11 @@ constexpr char kUsage[] = R"(usage: huemend-level build RESOURCES OUTPUT FILE.le
        huemend-level draw PLACE...      prints the driver's line for a path, and when a bee reaches each place
 )";
 
-void WriteGround(const LevelSource& level, const Palette& palette, const fs::path& output) {
+void WriteGround(const LevelSource& level, const fs::path& textures, const fs::path& output) {
+    const Palette palette(ReadFile(textures / "Palettes.css"), level.chapter);
     const glm::ivec2 size(kGroundSize * double{kPixelsPerUnit});
-    const std::string svg = PaintGround(level, palette), page = "Ground/" + level.name + ".png";
+    const std::string svg = PaintGround(level, palette, Stamps(textures, level.chapter));
+    const std::string page = "Ground/" + level.name + ".png";
     AssetCache().Derive(fmt::format("{} {} {}", page, kPixelsPerUnit, svg), output, [&](const fs::path& folder) {
         fs::create_directories((folder / page).parent_path());
         RenderSvg(svg, size.x, size.y).SavePng(folder / page);
@@ -45,7 +47,6 @@ void WriteGround(const LevelSource& level, const Palette& palette, const fs::pat
 
 int Build(const fs::path& resources, const fs::path& output, Arguments files) {
     const Kit kit(resources / "LevelKit");
-    const std::string palettes = ReadFile(resources / "Textures" / "Palettes.css");
     std::atomic<size_t> next = 0;
     std::atomic<bool> failed = false;
     const auto work = [&] {
@@ -53,7 +54,7 @@ int Build(const fs::path& resources, const fs::path& output, Arguments files) {
             try {
                 const LevelSource level = LevelSource::Parse(fs::path(files[i]).stem(), ReadFile(files[i]));
                 WriteFile(output / "Scenes" / "Levels" / (level.name + ".json"), WriteScene(level, kit).dump(1));
-                WriteGround(level, Palette(palettes, level.chapter), output);
+                WriteGround(level, resources / "Textures", output);
             } catch (const std::exception& fault) {
                 fmt::print(stderr, "{}: {}\n", files[i], fault.what());
                 failed = true;
