@@ -8,7 +8,7 @@ uniform float _Blur;
 uniform float _BlurSpread;
 
 vec3 softened() {
-    vec2 reach = vec2(0.01, -0.01) * _BlurSpread;
+    vec2 reach = vec2(0.001, -0.001) * _BlurSpread;
     return (textureLod(_MainTex, vUv + reach.xx, 0.0) + textureLod(_MainTex, vUv + reach.xy, 0.0) +
             textureLod(_MainTex, vUv + reach.yx, 0.0) + textureLod(_MainTex, vUv + reach.yy, 0.0)).rgb * 0.25;
 }

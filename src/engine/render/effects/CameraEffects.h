@@ -50,7 +50,7 @@ public:
     float BlurDistance = 1.f;         ///< Scales how far those fringes reach.
     float LuminanceDependency = 0.f;  ///< 1 keeps fringes to the bright parts of the picture.
     float Blur = 0.f;                 ///< How much of a softened picture shows in the corners.
-    float BlurSpread = 1.f;           ///< How soft it is, in hundredths of the picture's size.
+    float BlurSpread = 1.f;           ///< How soft it is, in thousandths of the picture's size.
 
 private:
     MaterialPtr _material = ScreenMaterial("Screen/Vignette");
