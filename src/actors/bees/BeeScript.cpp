@@ -1,0 +1,253 @@
+/// A bee's life outside drawing and walking: its parts, its crystals, shields, death and checkpoints.
+#include "actors/bees/BeeScript.h"
+
+#include "actors/bees/AmplifyScript.h"
+#include "actors/bees/IActiveAbility.h"
+#include "actors/bees/StartPointScript.h"
+#include "actors/bees/TrailPause.h"
+#include "actors/bees/pen/KeyBeeController.h"
+#include "core/constants/SortingLayers.h"
+#include "core/constants/Tags.h"
+#include "core/tools/ColourTools.h"
+#include "core/tools/TransformTools.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/scene/Fields.h"
+#include "engine/tween/Tweens.h"
+#include "level/goals/EndPointScript.h"
+#include "level/goals/FeedbackScript.h"
+#include "level/control/GameControl.h"
+
+namespace game {
+namespace {
+
+constexpr int kDyingDirection = -1;
+constexpr int kDyingSortingOrder = 100;
+
+
+}  // namespace
+
+REGISTER_COMPONENT(BeeScript, LevelSerializable);
+
+void BeeScript::Describe(Fields<BeeScript>& fields) {
+    fields.Add("haveShield", &BeeScript::haveShield)
+        .Add("canMove", &BeeScript::canMove)
+        .Add("pathCostMult", &BeeScript::pathCostMult)
+        .Add("selected", &BeeScript::selected)
+        .Add("IsMoving", &BeeScript::IsMoving)
+        .Add("speed", &BeeScript::speed)
+        .Add("IsDrawing", &BeeScript::IsDrawing)
+        .Add("reverse", &BeeScript::reverse)
+        .Add("animateSpeed", &BeeScript::animateSpeed)
+        .Add("clashDmg", &BeeScript::clashDmg)
+        .Add("isValidPath", &BeeScript::isValidPath)
+        .Add("_isWorldSelect", &BeeScript::_isWorldSelect)
+        .Add("_beeSelectedGlow", &BeeScript::_beeSelectedGlow)
+        .Add("_shieldDownTimeOverride", &BeeScript::_shieldDownTimeOverride)
+        .Add("_drawingLoopSource", &BeeScript::_drawingLoopSource)
+        .Add("_hasOneEndPoint", &BeeScript::_hasOneEndPoint);
+}
+
+void BeeScript::OnCreate() {
+    Object* self = GetObject();
+    Object* sprite = self->FindChild("Sprite");
+    if (!sprite) throw std::runtime_error("a bee needs a child named Sprite");
+    _beeSprite = sprite->Get<SpriteRenderer>();
+    _beeAnimator = sprite->Get<Animator>();
+    _beeFeedback = self->GetInChildren<FeedbackScript>();
+    _drawInput = self->GetInChildren<AmplifyScript>();
+    _trailRenderer = self->GetInChildren<TrailRenderer>();
+    // PENDING(BeeWalkTrail): _beeWalkTrail = self->GetInChildren<BeeWalkTrail>();
+    _line.Attach(self->GetInChildren<LineRenderer>());
+    InitEndPoints();
+    _shield.Create(sprite, IsBlue());
+}
+
+void BeeScript::OnStart() {
+    SetDirection();
+    OriginalSpeed = speed;
+    _activeAbility = Get<IActiveAbility>();
+    BindAbilityButton();
+    if (_isWorldSelect) {
+        _dummyFingerHelper = Object::Create("DummyFinger");
+        // PENDING(FingerHelper): _dummyFingerHelper->Add<FingerHelper>();
+    }
+}
+
+void BeeScript::BeginPlay() {
+    LevelSerializable::BeginPlay();
+    _keyBeeController = World::Find<KeyBeeController>();
+    InitEndPoints();
+    SetBeeSelectedGlow(false);
+    SetTrailParticlesVisibility(false);
+    StandOnStartPoint();
+
+    // While this bee is drawn, the other one's crystals are grey.
+    const std::string otherColour = IsBlue() ? Tags::RED : Tags::BLUE;
+    OnDrawBegin.Unsubscribe(this);
+    OnDrawBegin.Subscribe(this, [this, otherColour](BeeScript*, bool isFirstTouch) {
+        if (isFirstTouch) MuteCrystal(otherColour);
+    });
+    OnDrawEnd.Unsubscribe(this);
+    OnDrawEnd.Subscribe(this, [this, otherColour](BeeScript*, bool) { UnmuteCrystal(otherColour); });
+}
+
+void BeeScript::OnUpdate() {
+    _line.Scroll(animateSpeed * Time::Delta());
+    const GameControl* control = GameControl::Instance();
+    if (!canMove || (control && control->gameOverReason != GameControl::GameOverReasons::NOTGAMEOVER)) return;
+    if (IsDrawing && Time::Scale() != 0.f) DrawStep();
+    _beeAnimator->SetBool("isRunning", IsMoving);
+    if (IsMoving) WalkStep();
+}
+
+void BeeScript::OnLateUpdate() {
+    _line.SetSortingOrder(_beeSprite->SortingOrder() - 1);
+    _shield.SetSortingOrder(_beeSprite->SortingOrder() + 1);
+}
+
+bool BeeScript::IsBlue() const {
+    return GetObject()->Tag() == Tags::BLUE;
+}
+
+void BeeScript::StandOnStartPoint() {
+    if (StartPointScript* start = StartPointScript::ClaimFor(GetObject())) {
+        GetTransform()->SetPosition(start->GetTransform()->Position() + start->beeSpawnOffset);
+    }
+}
+
+void BeeScript::BindAbilityButton() {
+    // PENDING(GeneralButtonScript): on World::FindByTag(IsBlue() ? Tags::BLUEACTIVE : Tags::REDACTIVE), bee = this
+    Log::Info("NO BUTTON FOR ACTIVE.");
+}
+
+void BeeScript::ActivateActive() {
+    _activeAbility->OnActivateAbility();
+}
+
+void BeeScript::DeactivateActive() {
+    if (_activeAbility) _activeAbility->OnDeactivateAbility();
+}
+
+void BeeScript::InitEndPoints() {
+    if (!_hasOneEndPoint) return;
+    RefreshEndpoint();
+    for (EndPointScript* crystal : EndPoints) crystal->ManualInit();
+}
+
+void BeeScript::RefreshEndpoint() {
+    EndPoints.clear();
+    for (EndPointScript* crystal : World::FindAll<EndPointScript>()) {
+        if (crystal->GetObject()->Tag() == GetObject()->Tag()) EndPoints.emplace_back(crystal);
+    }
+}
+
+void BeeScript::MuteCrystal(const std::string& crystalType) {
+    for (EndPointScript* crystal : EndPointScript::GetEndPointsOfType(crystalType)) crystal->Mute();
+}
+
+void BeeScript::UnmuteCrystal(const std::string& crystalType) {
+    for (EndPointScript* crystal : EndPointScript::GetEndPointsOfType(crystalType)) crystal->Unmute();
+}
+
+void BeeScript::HighlightCrystals(bool on) {
+    if (!_hasOneEndPoint) return;
+    for (EndPointScript* crystal : EndPoints) {
+        if (crystal) on ? crystal->OnHighlight() : crystal->OnUnHighlight();
+    }
+}
+
+float BeeScript::ShieldDownDuration() const {
+    return _shieldDownTimeOverride >= 0.f ? _shieldDownTimeOverride : SHIELD_DOWN_DELAY_DURATION;
+}
+
+void BeeScript::ShieldUp() {
+    if (!std::exchange(haveShield, true)) _shield.Raise();
+}
+
+void BeeScript::ShieldDown() {
+    if (std::exchange(haveShield, false)) _shield.Burst(ShieldDownDuration());
+}
+
+void BeeScript::TempShield() {
+    haveShield = true;
+    Tweens::Sequence(this).AppendInterval(ShieldDownDuration()).AppendCallback([this] { haveShield = false; });
+}
+
+void BeeScript::GameOver() {
+    IsMoving = false;
+    SetDepthSorting(false);
+    SetTrailParticlesVisibility(false);
+    ColourTools::SetSpriteLayer(GetObject(), SortingLayers::OVERUI, kDyingSortingOrder);
+    ExplodeBee();
+    OnDeath(this);
+}
+
+void BeeScript::ExplodeBee() {
+    _beeAnimator->SetInteger("direction", kDyingDirection);
+    _beeAnimator->SetTrigger("died");
+}
+
+void BeeScript::SaveState() {
+    _savedState.emplace(GetObject());
+    _savedState->haveShield = haveShield;
+}
+
+void BeeScript::RestoreState() {
+    if (!_savedState) return;
+    TransformTools::SetLocalTransformData(GetTransform(), _savedState->_transformData);
+    haveShield = _savedState->haveShield;
+    _shield.SetShown(haveShield);
+    SetDirection();
+    _beeAnimator->SetBool("isRunning", false);
+
+    EnableLineRender();
+    _touchPositions.clear();
+    _line.SetPoints({});
+    isValidPath = false;
+    _fingerHeld = false;
+    _destIndex = 0;
+    _drawingSound.Forget();
+    ClearTrail();
+
+    if (Collider* collider = Get<Collider>()) collider->SetEnabled(true);
+    SetDepthSorting(true);
+    ColourTools::SetSpriteLayer(GetObject(), SortingLayers::FOREGROUND, 0);
+}
+
+void BeeScript::SetDepthSorting([[maybe_unused]] bool on) {
+    // PENDING(DynamicSortingOrder): if (auto* sorting = _beeSprite->Get<DynamicSortingOrder>()) stopUpdateNow = !on
+}
+
+void BeeScript::SetBeeSelectedGlow(bool on) {
+    if (_beeSelectedGlow) _beeSelectedGlow->SetAlpha(on ? 1.f : 0.f);
+}
+
+void BeeScript::EnableParticle() {
+    Object* particle = GetObject()->FindChild("PlayerPhysicsParticle");
+    if (!particle) return;
+    Tweens::Complete(particle->GetTransform());
+    Tweens::Scale(particle->GetTransform(), 0.f, 1.f).From();
+}
+
+void BeeScript::SetTrailRendererVisibility(bool isVisible) {
+    if (_trailRenderer) _trailRenderer->GetObject()->SetActive(isVisible);
+}
+
+void BeeScript::SetTrailParticlesVisibility([[maybe_unused]] bool isVisible) {
+    // PENDING(BeeWalkTrail): if (_beeWalkTrail) isVisible ? _beeWalkTrail->StartParticles() : StopParticles();
+}
+
+void BeeScript::ClearTrail() {
+    if (_trailRenderer) _trailRenderer->Clear();
+}
+
+void BeeScript::ResetTrail() {
+    if (_trailRenderer) PauseTrail(*_trailRenderer);
+}
+
+}  // namespace game
