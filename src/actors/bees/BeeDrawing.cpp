@@ -14,6 +14,7 @@
 #include "level/goals/EndPointScript.h"
 #include "level/goals/FeedbackScript.h"
 #include "platform/Device.h"
+#include "engine/animation/Animator.h"
 
 namespace game {
 namespace {
@@ -69,6 +70,7 @@ void BeeScript::OnSelected(bool resetPath) {
         HighlightCrystals(true);
     }
     IsDrawing = true;
+    if (resetPath) _beeAnimator->SetTrigger("picked");
     SoundManager::Instance()->PlayAudioById(SoundManager::SOUND_PATH_INITIATE);
     SetBeeSelectedGlow(true);
 }

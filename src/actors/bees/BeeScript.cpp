@@ -47,6 +47,7 @@ void BeeScript::Describe(Fields<BeeScript>& fields) {
         .Add("isValidPath", &BeeScript::isValidPath)
         .Add("_isWorldSelect", &BeeScript::_isWorldSelect)
         .Add("_beeSelectedGlow", &BeeScript::_beeSelectedGlow)
+        .Add("_groundShadow", &BeeScript::_groundShadow)
         .Add("_shieldDownTimeOverride", &BeeScript::_shieldDownTimeOverride)
         .Add("_drawingLoopSource", &BeeScript::_drawingLoopSource)
         .Add("_hasOneEndPoint", &BeeScript::_hasOneEndPoint);
@@ -106,8 +107,12 @@ void BeeScript::OnUpdate() {
 }
 
 void BeeScript::OnLateUpdate() {
-    _line.SetSortingOrder(_beeSprite->SortingOrder() - 1);
-    _shield.SetSortingOrder(_beeSprite->SortingOrder() + 1);
+    const int order = _beeSprite->SortingOrder();
+    _shield.SetSortingOrder(order + 1);
+    _line.SetSortingOrder(order - 1);
+    for (SpriteRenderer* beneath : {_beeSelectedGlow.Get(), _groundShadow.Get()}) {
+        if (beneath) beneath->SetSortingOrder(order - 2);
+    }
 }
 
 bool BeeScript::IsBlue() const {

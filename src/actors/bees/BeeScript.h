@@ -220,6 +220,7 @@ private:
     bool _hasOneEndPoint = true;  ///< False for a bee that has no crystals to go to.
     float _shieldDownTimeOverride = -1.f;
     Ref<SpriteRenderer> _beeSelectedGlow;
+    Ref<SpriteRenderer> _groundShadow;
     Ref<AudioSource> _drawingLoopSource;
 
     std::vector<Vec3> _touchPositions;

@@ -52,6 +52,8 @@ void BeeScript::Arrive() {
     IsMoving = false;
     SetTrailParticlesVisibility(false);
     SetDirection();
+    _beeAnimator->SetBool("isRunning", false);
+    _beeAnimator->SetTrigger("arrived");
     StopAllRoutines();
     ResetPath();
     Log::Info("Bee reached end");

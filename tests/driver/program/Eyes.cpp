@@ -8,6 +8,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "level/control/GameControl.h"
 
 namespace driver {
 
@@ -43,12 +46,16 @@ State ParseState(std::string_view name) {
 }
 
 State Eyes::CurrentState() {
-    // PENDING(GameControl): Won, Lost, Walking, Drawing
     // PENDING(IntroManager): Tutorial while introOngoing
     // PENDING(IntroTutorial): Title while the title screen waits for its tap
     // PENDING(LevelSelectionBase): Map while the map takes input
     // PENDING(StoryScene): Story while a story's controller is alive
-    return State::Busy;
+    const game::GameControl* control = game::GameControl::Instance();
+    if (!control || !control->IsInitialized()) return State::Busy;
+    if (control->IsWinning) return State::Won;
+    if (control->IsGameOvering) return State::Lost;
+    if (control->IsMoving()) return State::Walking;
+    return control->GetCanDraw() ? State::Drawing : State::Busy;
 }
 
 std::vector<std::string> Eyes::LoadedScenes() {
@@ -63,8 +70,9 @@ std::vector<std::string> Eyes::OpenScreens() {
 }
 
 std::vector<std::string> Eyes::VisibleTexts() {
-    // PENDING(Text): every running, not transparent Text
-    return {};
+    std::vector<std::string> texts;
+    for (Text* text : Text::AllVisible()) texts.push_back(text->Typeset().plain);
+    return texts;
 }
 
 std::optional<std::string> Eyes::Preference(const std::string& key) {
@@ -82,10 +90,8 @@ std::optional<Vec2> Eyes::WorldPositionOf(const std::string& object) {
 }
 
 std::optional<Vec2> Eyes::ScreenPositionOf(const std::string& object) {
-    const Object* found = FindObject(object);
-    if (!found) return std::nullopt;
-    // PENDING(RectTransform): the centre of a widget's rectangle on the screen
-    return WorldToScreen(found->GetTransform()->Position2D());
+    Object* found = FindObject(object);
+    return found ? std::optional(EventSystem::ScreenPositionOf(found)) : std::nullopt;
 }
 
 Vec2 Eyes::WorldToScreen(Vec2 point) {

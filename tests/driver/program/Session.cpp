@@ -4,6 +4,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "driver/program/LevelDoor.h"
 
 namespace driver {
 
@@ -37,8 +38,7 @@ Session::Session(const DriverOptions& options)
 }
 
 void Session::Start() {
-    // PENDING(LevelSequence): enter _options.level as its door does
-    _application.Start(_options.level.empty() ? _options.game.scene : _options.level);
+    _application.Start(_options.level.empty() ? _options.game.scene : OpenLevelDoor(_options.level));
     Scenes::OnLoaded().Subscribe(this, [this](Scene&) { _loading = true; });
     PlayFrame();
 }
