@@ -15,3 +15,11 @@ function(huemend_script_tests folder)
         endforeach()
     endforeach()
 endfunction()
+
+# A test that a program refuses its arguments: it must exit with a failure, and say something that matches `message`.
+function(huemend_refusal_test name message program)
+    add_test(NAME refuses/${name} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/driver/refused
+             COMMAND sh -c "! said=$(\"$@\" 2>&1) && echo \"$said\" && echo \"$said\" | grep -q \"$0\""
+                     ${message} $<TARGET_FILE:${program}> ${ARGN})
+    set_tests_properties(refuses/${name} PROPERTIES LABELS driver TIMEOUT 60)
+endfunction()
