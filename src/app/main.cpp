@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/window/Window.h"
 #include "platform/Product.h"
+#include "engine/render/Sprite.h"
 
 namespace game {
 namespace {
@@ -38,6 +39,7 @@ void Play(const Options& options) {
     Random::Seed(std::random_device()());
     const bool followsPreference = !options.window && !options.phone;
     Window window({.title = platform::Product::Name(),
+                   .icon = Sprite::Load("Textures/UI/AppIcon")->texture->File(),
                    .size = options.WindowSize(),
                    .shrinkToFit = !options.window,
                    .fullScreen = followsPreference && SaveManager::IsFullscreen()});

@@ -32,6 +32,7 @@ struct Deleter {
 
 using WindowPtr = std::unique_ptr<SDL_Window, Deleter<SDL_DestroyWindow>>;
 using ContextPtr = std::unique_ptr<void, Deleter<SDL_GL_DeleteContext>>;
+using SurfacePtr = std::unique_ptr<SDL_Surface, Deleter<SDL_FreeSurface>>;
 using GamepadPtr = std::unique_ptr<SDL_GameController, Deleter<SDL_GameControllerClose>>;
 
 /// A window that OpenGL ES 3 can draw in, and a context for it. Both throw when the machine cannot make one.

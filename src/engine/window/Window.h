@@ -1,6 +1,7 @@
 /// The game's window on the desktop, with its OpenGL ES 3 context.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@ namespace engine {
 
 struct WindowSettings {
     std::string title;
+    std::filesystem::path icon;  ///< A PNG file, or empty.
     IVec2 size = Display::kDefaultSize;  ///< Points.
     bool shrinkToFit = true;             ///< Scale the size down on a desktop too small for it.
     bool fullScreen = false;
