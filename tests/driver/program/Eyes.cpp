@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "level/control/GameControl.h"
+#include "ui/canvas/CanvasBase.h"
 
 namespace driver {
 
@@ -65,8 +66,9 @@ std::vector<std::string> Eyes::LoadedScenes() {
 }
 
 std::vector<std::string> Eyes::OpenScreens() {
-    // PENDING(CanvasBase): the names of the objects with a CanvasBase
-    return {};
+    std::vector<std::string> names;
+    for (const auto* screen : World::FindAll<game::CanvasBase>()) names.push_back(screen->GetObject()->Name());
+    return names;
 }
 
 std::vector<std::string> Eyes::VisibleTexts() {

@@ -10,6 +10,7 @@
 #include "engine/window/Screen.h"
 #include "level/control/GameControl.h"
 #include "platform/Device.h"
+#include "ui/canvas/UIDisplayScript.h"
 
 namespace game {
 namespace {
@@ -27,9 +28,8 @@ bool IsDeflected(Vec2 stick) {
 }
 
 bool MayPlay(GameControl& control) {
-    // PENDING(UIDisplayScript): and not CheckScreensActive(nullptr)
     // PENDING(IntroManager): and not introOngoing
-    return control.BeesPathReady() && !control.IsMoving() && control.GetCanDraw();
+    return control.BeesPathReady() && !control.IsMoving() && control.GetCanDraw() && !UIDisplayScript::IsInputBlocked();
 }
 
 }  // namespace
