@@ -23,6 +23,7 @@ class GradientTexture;
 class LevelBackground;
 class LevelSequence;
 class StopTotemScript;
+class Transition;
 
 /// An attempt goes from drawing to walking (`IsMoving`), and from there to a checkpoint and drawing again, to a game
 /// over (`IsGameOvering`) and back to the last checkpoint, or to the win (`IsWinning`). Each section below has a source
@@ -208,6 +209,7 @@ private:
     static std::string LevelName();
     /// A cell of the level's row in the tuning table.
     static std::optional<std::string> LevelTuning(int column);
+    static int CrystalsCollected();
 
     void OnCreate() override;
     void OnStart() override;
@@ -219,7 +221,6 @@ private:
     void SetBeeMaxPathCost(std::string_view beeTag);
     void SetStartingBlanc();
     void CountEndPoints();
-    void ColorAmbientOcc() const;
     void WatchBlanc();
 
     /// The bees that still exist.
@@ -227,9 +228,12 @@ private:
     void RecordPaths() const;
 
     void ResetColours();
+    void PrepareBackground();
+    void ColorAmbientOcc() const;
+    void KeepColourAtMidpoint();
     void ResetColourParticles() const;
     void TintBackdrop(Color tint, float duration) const;
-    void Decolour(float duration);
+    void DecolourBackdrop(float duration) const;
 
     void RestoreOnce();
     void RestoreOverallState();
@@ -241,6 +245,7 @@ private:
     Routine FinishLevel();
     void CreateStageCompleteEvent() const;
     bool MoveOnInSequence();
+    void ContinueAfter(Transition& transition);
     void ScoreStage();
     void SaveProgress(int stars) const;
     void ReportAchievements(int starsBefore) const;
@@ -251,6 +256,7 @@ private:
     void FadeOutThen(std::function<void()> leave);
 
     float _totalBlancPointsMode = 0.f;  ///< The point pool. Checkpoints leave it alone.
+    float _fittedCameraSize = 0.f;
     int _initialEndPointCount = 0;
     int _midPointReached = 0;
     bool _initialized = false;

@@ -62,12 +62,14 @@ private:
     bool ChooseLevel();
     Routine LoadBehindLoadingScreen();
     Routine LoadForRestart();
+    Routine StartFromFile();
     Routine InitializeWhenLoaded(bool isRestarting);
     Routine BeginPlayWhenReady();
     std::vector<Object*> ReadLevel(const std::string& level, int position, bool startDisabled);
 
     static inline Ref<LevelLoader> _instance;
 
+    bool _startsFromFile = false;  ///< Plays the level file that the preferences name, and loads no level scene.
     Ref<LevelCreator> _levelCreator;
     Ref<LevelSequence> _levelSequence;
     std::string _additiveLevelToLoad;

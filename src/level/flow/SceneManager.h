@@ -15,6 +15,9 @@ public:
     static void SaveStartLevelInfo();
     static void LoadStartLevelInfo();
 
+    /// "III - IV" for the level "3-4", and "S - II" for the secret "0-2". Empty for a name of another form.
+    static std::string TitleHeader(std::string_view levelName);
+
     /// A restarted level gets no title, whatever `allowFade` says.
     void Initialize(bool allowFade);
     void InitLevel(bool allowFade);

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Animator;
+class GrayScaleEffect;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -65,6 +66,7 @@ private:
     Ref<Object> glow;
     Ref<Animator> endPointAnimator;
     Ref<SpriteRenderer> _spriteRenderer;
+    Ref<GrayScaleEffect> _grayEffect;
     float _endPointReminderTimer = 0.f;
     float _endPointReminderInterval = 5.f;  ///< Seconds between the pulses while its bee is being drawn.
 };

@@ -1,0 +1,127 @@
+#include "level/flow/PanUpTransition.h"
+
+#include "actors/bees/BeeScript.h"
+#include "core/constants/SortingLayers.h"
+#include "core/constants/Tags.h"
+#include "core/tools/CameraTools.h"
+#include "core/tools/ColourTools.h"
+#include "core/tween/DelayedCalls.h"
+#include "core/tween/TweenManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "level/control/GameControl.h"
+#include "level/objects/Markers.h"
+#include "visuals/ColourPhysicsSpawner.h"
+
+namespace game {
+namespace {
+
+bool IsBee(const Object* object, std::string_view tag) {
+    return object->Tag() == tag && object->Get<BeeScript>();
+}
+
+/// The old bee walks over to where the new one stands.
+void CarryOver(const Sequence& pan, Object* previous, Object* next, float duration) {
+    if (!previous || !next) return;
+    const Transform* goal = next->GetTransform();
+    // PENDING(DirectionAnimator): add one to the old bee's sprite, with goal->Position() as its EndPoint
+    pan.Insert(0.f, Tweens::Move(previous->GetTransform(), goal->Position(), duration));
+    pan.Insert(0.f, Tweens::Scale(previous->GetTransform(), goal->LocalScale(), duration));
+}
+
+void SetVisible(const Object* bee, bool visible) {
+    if (bee) bee->Get<BeeScript>()->BeeSprite()->SetAlpha(visible ? 1.f : 0.f);
+}
+
+}  // namespace
+
+std::shared_ptr<Transition> TransitionFactory::GetTransitionObject(TransitionType /*transitionType*/) {
+    return std::make_shared<PanUpTransition>();
+}
+
+void PanUpTransition::BeginPreTransition() {
+    Camera* camera = Camera::Main();
+    Tweens::Complete(camera->GetTransform());
+    const float height = CameraTools::OrthographicBounds(camera).Size().y;
+    Log::Info("Cam Bounds:{}", height);
+
+    for (SpawnedDeletable* marker : World::FindAll<SpawnedDeletable>(Search::IncludeInactive)) {
+        // Levels read in advance are switched off, and wait their turn.
+        if (!marker->IsAlive() || !marker->GetObject()->IsActiveInScene()) continue;
+        _previousLevelObjects.emplace_back(marker);
+        // What hangs from the camera, as the sky does, goes down with it.
+        Retire(marker->GetObject(), marker->GetObject()->IsUnder(camera->GetObject()) ? 0.f : height);
+    }
+    ColourPhysicsSpawner* spawner = ColourPhysicsSpawner::Instance();
+    if (spawner && World::FindByName("PhysicsCamera")) spawner->ResetBoundaries();
+
+    const Vec3 position = _originalCameraPosition = camera->GetTransform()->Position();
+    Log::Info("Original Cam Pos: ({:.2f}, {:.2f}, {:.2f})", position.x, position.y, position.z);
+    camera->GetTransform()->Translate(Vec2(0.f, -height));
+}
+
+void PanUpTransition::Retire(Object* object, float drop) {
+    if (object->Get<LevelCollider>()) return object->DestroyNow();
+
+    for (TrailRenderer* trail : object->GetAllInChildren<TrailRenderer>()) trail->SetEnabled(false);
+    if (auto* collider = object->Get<Collider>(); collider && !object->Get<RigidBody>()) collider->SetEnabled(false);
+    object->GetTransform()->Translate(Vec2(0.f, -drop));
+
+    if (IsBee(object, Tags::BLUE)) {
+        _previousBlueBee = object;
+    } else if (IsBee(object, Tags::RED)) {
+        _previousRedBee = object;
+    }
+    // The old level is only a picture from here on: nothing may find its bees or count its crystals.
+    for (LevelSerializable* script : object->GetAllInChildren<LevelSerializable>()) script->DestroyNow();
+}
+
+void PanUpTransition::PerformTransition(float transitionTime, float delay) {
+    for (SpawnedDeletable* marker : World::FindAll<SpawnedDeletable>()) {
+        if (std::ranges::count(_previousLevelObjects, marker) > 0) continue;
+        _newLevelObjects.emplace_back(marker);
+        if (IsBee(marker->GetObject(), Tags::BLUE)) _newBlueBee = marker->GetObject();
+        if (IsBee(marker->GetObject(), Tags::RED)) _newRedBee = marker->GetObject();
+    }
+    if (_previousBlueBee) SetVisible(_newBlueBee, false);
+    if (_previousRedBee) SetVisible(_newRedBee, false);
+
+    // Tied to the controller, so that a restart under the overlay drops both steps.
+    const GameControl* owner = GameControl::Instance();
+    const auto self = std::static_pointer_cast<PanUpTransition>(shared_from_this());
+    TweenUtilities::RunAfterDelay(owner, [self, transitionTime] { self->Pan(transitionTime); }, delay);
+    TweenUtilities::RunAfterDelay(owner, [self] { self->EndTransition(); }, transitionTime + delay);
+}
+
+void PanUpTransition::Pan(float duration) {
+    Log::Info("[PanUpTransition] Transitioning...");
+    CurrentState = TransitionState::Started;
+    const Sequence pan =
+        Tweens::Sequence().Append(Tweens::Move(Camera::Main()->GetTransform(), _originalCameraPosition, duration));
+    CarryOver(pan, _previousBlueBee, _newBlueBee, duration);
+    CarryOver(pan, _previousRedBee, _newRedBee, duration);
+    TweenManager::AddTween(kMovementTween, pan);
+}
+
+void PanUpTransition::EndTransition() {
+    // After a skip, the timed call may come when the new level is already being played.
+    if (std::exchange(CurrentState, TransitionState::Ended) == TransitionState::Ended) return;
+    GameControl::Instance()->SetBeeLayers(SortingLayers::OVERUI);
+    for (const SpawnedDeletable* marker : _previousLevelObjects) {
+        if (marker) marker->GetObject()->Destroy();
+    }
+    SetVisible(_newBlueBee, true);
+    SetVisible(_newRedBee, true);
+}
+
+void PanUpTransition::BeginPostTransition(float /*duration*/, float /*delay*/) {
+    Log::Info("BeginPostTransition called");
+    // PENDING(PlayingCanvasScript): make SETTINGS available
+    TweenManager::RemoveTween(kMovementTween);
+}
+
+}  // namespace game

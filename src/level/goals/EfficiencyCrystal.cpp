@@ -1,0 +1,94 @@
+#include "level/goals/EfficiencyCrystal.h"
+
+#include "actors/bees/BeeScript.h"
+#include "core/config/ConfigTools.h"
+#include "core/constants/GeneralString.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
+#include "level/control/GameControl.h"
+
+namespace game {
+namespace {
+
+constexpr float kRefreshDelay = 0.3f;
+constexpr float kSecondPingDelay = 0.5f;
+
+float LimitOf(const BeeScript* bee) {
+    return static_cast<float>(GameControl::Instance()->GetStarPoints(1, bee->GetObject()->Tag()));
+}
+
+void AddOnce(std::vector<Ref<BeeScript>>& bees, BeeScript* bee) {
+    if (std::ranges::count(bees, bee) == 0) bees.emplace_back(bee);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(EfficiencyCrystal);
+
+void EfficiencyCrystal::Describe(Fields<EfficiencyCrystal>& fields) {
+    fields.Add("_indicator", &EfficiencyCrystal::_indicator).Action("End", &EfficiencyCrystal::End);
+}
+
+void EfficiencyCrystal::OnStart() {
+    for (BeeScript* bee : GameControl::Instance()->bees) Watch(bee);
+}
+
+void EfficiencyCrystal::OnUpdate() {
+    if (_activeBee) PathCost = _activeBee->pathCost;
+}
+
+void EfficiencyCrystal::Watch(BeeScript* bee) {
+    bee->OnDrawBegin.Subscribe(this, &EfficiencyCrystal::ShowEfficiencyCrystal);
+    bee->OnDrawEnd.Subscribe(this, &EfficiencyCrystal::HideEfficiencyCrystal);
+    ++_beeCount;
+}
+
+void EfficiencyCrystal::Refresh() {
+    StartRoutine(RefreshSoon());
+}
+
+Routine EfficiencyCrystal::RefreshSoon() {
+    co_await Seconds(kRefreshDelay);
+    _completedBees.clear();
+    _completedSuccessfulBees.clear();
+    _beeCount = 0;
+    for (BeeScript* bee : GameControl::Instance()->bees) {
+        if (!bee) continue;
+        // A path that is there already counts at once.
+        ShowEfficiencyCrystal(bee, true);
+        HideEfficiencyCrystal(bee, false);
+        Watch(bee);
+    }
+    PathCost = 0.f;
+    if (Scenes::Active()->Name() == GeneralString::LevelSelection) co_return;
+    // PENDING(CrystalIndicator): if it exists and ConfigTools::GetInt("useEfficiencyCrystal") == 1, Reset()
+}
+
+void EfficiencyCrystal::ShowEfficiencyCrystal(BeeScript* bee, bool isFirst) {
+    if (!isFirst) return;
+    _activeBee = bee;
+    std::erase(_completedBees, bee);
+    std::erase(_completedSuccessfulBees, bee);
+    // PENDING(CrystalIndicator): if it exists, MaxBlancAmount = LimitOf(bee)
+}
+
+void EfficiencyCrystal::HideEfficiencyCrystal(BeeScript* bee, bool /*isColouringLevel*/) {
+    _activeBee = nullptr;
+    if (bee->pathCost <= 0.f) return;
+    AddOnce(_completedBees, bee);
+    if (bee->pathCost >= LimitOf(bee)) return;
+    AddOnce(_completedSuccessfulBees, bee);
+    if (HasEfficiencyCrystal()) StartRoutine(Celebrate());
+}
+
+Routine EfficiencyCrystal::Celebrate() {
+    // PENDING(CrystalIndicator): FillDistanceCrystal(), CreateIndicatorPing()
+    co_await Seconds(kSecondPingDelay);
+    // PENDING(CrystalIndicator): CreateIndicatorPing()
+}
+
+void EfficiencyCrystal::End() {
+    // PENDING(UIDisplayScript): Close(CanvasPrefabString::EFFICIENCYCRYSTALCANVAS)
+}
+
+}  // namespace game
