@@ -6,6 +6,8 @@
 #include "core/prefs/SaveManager.h"
 #include "core/tween/DelayedCalls.h"
 #include "engine/scene/Fields.h"
+#include "level/flow/LevelSequence.h"
+#include "level/flow/ScreenFade.h"
 #include "engine/scene/Scenes.h"
 
 namespace game {
@@ -65,7 +67,7 @@ int StagesManager::GetLevelIndexFromName(std::string_view levelName) const {
 }
 
 void StagesManager::OnStart() {
-    // PENDING(LevelSequence): unless _isTransitioningLevel, destroy the object of a sequence left from a level
+    if (!_isTransitioningLevel) LevelSequence::DestroySequenceObject();
     UnlockStartingStages();
     if (SaveManager::GetGotoLevelSelectionLevel() < 0 && SaveManager::GetGotoStorySelectionIndex() < 0) {
         ShowTitleScreen();
@@ -90,7 +92,7 @@ void StagesManager::ShowTitleScreen() {
 }
 
 void StagesManager::ShowLevelSelection() {
-    // PENDING(ScreenFade): if it exists, SetFadeColour(SaveManager::GetLastFadeColour())
+    if (ScreenFade::Instance()) ScreenFade::Instance()->SetFadeColour(SaveManager::GetLastFadeColour());
     TweenUtilities::RunAfterFrameAndDelay(BeginLevelSelection, kLevelSelectionDelay);
 }
 

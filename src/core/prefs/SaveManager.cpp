@@ -9,6 +9,7 @@
 #include "core/tools/TextTools.h"
 #include "platform/Device.h"
 #include "platform/StoreClient.h"
+#include "level/control/GameControl.h"
 #include "platform/storage/DataFolder.h"
 
 namespace game::SaveManager {
@@ -76,8 +77,11 @@ void SetTotalGametime(float totaltime) {
 }
 
 void IncrementTotalGameTime() {
-    // PENDING(GameControl): if one exists: log "Game time saved: {}" TotalUnsavedGametime, add it to the total, log
-    // "Total game time: {}", zero it
+    GameControl* control = GameControl::Instance();
+    if (!control) return;
+    Log::Info("Game time saved: {}", control->TotalUnsavedGametime);
+    SetTotalGametime(GetTotalGametime() + std::exchange(control->TotalUnsavedGametime, 0.f));
+    Log::Info("Total game time: {}", GetTotalGametime());
 }
 
 int GetDyingTimes() {

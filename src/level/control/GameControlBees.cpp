@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "level/control/GameControl.h"
 #include "level/goals/EndPointScript.h"
+#include "actors/bees/BeeHitCheck.h"
 #include "level/goals/PointsSaver.h"
 
 namespace game {
@@ -98,7 +99,7 @@ void GameControl::SpawnHitChecker(BeeScript* bee, const std::string& beeName) {
     CircleCollider* copy = GeneralTools::AddComponent(checker, circle);
     copy->IsTrigger = circle->IsTrigger;
     copy->Offset = circle->Offset;
-    // PENDING(BeeHitCheck): checker->Add<BeeHitCheck>()->SetBee(bee);
+    checker->Add<BeeHitCheck>()->SetBee(bee);
 }
 
 float GameControl::TotalPathCost() const {

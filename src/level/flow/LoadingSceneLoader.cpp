@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "engine/window/Screen.h"
 #include "level/flow/LevelSequence.h"
+#include "core/strings/FontCacher.h"
+#include "core/strings/StringManager.h"
 #include "platform/Device.h"
 
 namespace game {
@@ -111,7 +113,8 @@ void LoadingSceneLoader::UnloadLoader(TweenCallback callback) {
 }
 
 void LoadingSceneLoader::CacheFonts() {
-    // PENDING(FontCacher): AddFontForCaching "Fonts/PENNA" at 12, 15, 22, 37, 50, 72, 252, 300; BeginFontCaching()
+    for (const int size : {12, 15, 22, 37, 50, 72, 252, 300}) FontCacher::AddFontForCaching({StringManager::Instance()->GetFont(), size});
+    FontCacher::BeginFontCaching();
 }
 
 }  // namespace game

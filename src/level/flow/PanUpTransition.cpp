@@ -15,6 +15,8 @@
 #include "engine/tween/Tweens.h"
 #include "level/control/GameControl.h"
 #include "level/objects/Markers.h"
+#include "actors/movers/DirectionAnimator.h"
+#include "engine/animation/Animator.h"
 #include "visuals/ColourPhysicsSpawner.h"
 
 namespace game {
@@ -28,7 +30,9 @@ bool IsBee(const Object* object, std::string_view tag) {
 void CarryOver(const Sequence& pan, Object* previous, Object* next, float duration) {
     if (!previous || !next) return;
     const Transform* goal = next->GetTransform();
-    // PENDING(DirectionAnimator): add one to the old bee's sprite, with goal->Position() as its EndPoint
+    if (Animator* animator = previous->GetInChildren<Animator>()) {
+        animator->GetObject()->Add<DirectionAnimator>()->EndPoint = goal->Position();
+    }
     pan.Insert(0.f, Tweens::Move(previous->GetTransform(), goal->Position(), duration));
     pan.Insert(0.f, Tweens::Scale(previous->GetTransform(), goal->LocalScale(), duration));
 }

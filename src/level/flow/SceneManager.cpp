@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "level/control/GameControl.h"
 #include "level/flow/LevelLoader.h"
+#include "story/tutorials/ILevelIntro.h"
 #include "level/flow/ScreenFade.h"
 
 namespace game {
@@ -139,8 +140,9 @@ void SceneManager::HandOverToPlayer() {
 }
 
 bool SceneManager::FindIntroAndStart() {
-    // PENDING(ILevelIntro): if (auto* intro = World::Find<ILevelIntro>()) { intro->StartIntro(); return true; }
-    return false;
+    ILevelIntro* intro = World::Find<ILevelIntro>();
+    if (intro) intro->StartIntro();
+    return intro;
 }
 
 void SceneManager::StopDelayQueueDialog() {
