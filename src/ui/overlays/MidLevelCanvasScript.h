@@ -36,7 +36,7 @@ private:
     void Tap();
     void SkipShow();
 
-    Ref<Text> _totalBlancText, _totalBlancLabel, _tapText, _resetLevelText;
+    Ref<Text> _totalBlancText, _tapText, _resetLevelText;
     Ref<Image> _background, _resetLevelButton;
     bool _skipTapped = false;  ///< The show is over, so the next tap goes on.
     bool _proceedTapped = false;

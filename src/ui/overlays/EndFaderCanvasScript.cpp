@@ -1,0 +1,25 @@
+#include "ui/overlays/EndFaderCanvasScript.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Fields.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+
+namespace game {
+
+REGISTER_COMPONENT(EndFaderCanvasScript);
+
+void EndFaderCanvasScript::Describe(Fields<EndFaderCanvasScript>& fields) {
+    fields.Add("_fadeBackground", &EndFaderCanvasScript::_fadeBackground);
+}
+
+void EndFaderCanvasScript::OnStart() {
+    Get<Canvas>()->SetCamera(Camera::Main());
+}
+
+Tween EndFaderCanvasScript::Fade(float alpha, float duration) {
+    return Tweens::Fade(_fadeBackground, alpha, duration);
+}
+
+}  // namespace game
