@@ -19,6 +19,8 @@
 #include "level/goals/EndPointScript.h"
 #include "level/objects/CheckPointRestartHandler.h"
 #include "level/objects/IngameInitializable.h"
+#include "level/control/HeadsUpDisplay.h"
+#include "ui/canvas/UIDisplayScript.h"
 #include "platform/Device.h"
 
 namespace game {
@@ -32,7 +34,8 @@ constexpr float kGodModeBlanc = 9999999.f;
 constexpr Color kDefaultOccColor{0.f, 0.f, 0.f, 0.8f};
 
 void OpenHeadsUpDisplay() {
-    // PENDING(UIDisplayScript): OpenPlayingCanvas(), then make BLANCBAR and INFO unavailable
+    HeadsUpDisplay::Open();
+    HeadsUpDisplay::SetAvailable({HeadsUpDisplay::Element::BLANCBAR, HeadsUpDisplay::Element::INFO}, false);
 }
 
 bool IsBetweenTutorials() {
@@ -215,9 +218,9 @@ void GameControl::OnResume() {
 
 void GameControl::OnApplicationPause(bool paused) {
     if (!paused || (!GetCanDraw() && !IsMoving())) return;
-    // PENDING(UIDisplayScript): return if CheckScreensActive(nullptr)
+    if (UIDisplayScript::IsInputBlocked()) return;
     SaveManager::IncrementTotalGameTime();
-    // PENDING(PlayingCanvasScript): OnClickSettings()
+    if (PlayingCanvasScript* display = HeadsUpDisplay::Find()) display->OnClickSettings();
 }
 
 void GameControl::RepeatFixCamera() {

@@ -10,6 +10,8 @@
 #include "level/goals/EndPointScript.h"
 #include "level/goals/PointsSaver.h"
 #include "level/objects/CheckPointRestartHandler.h"
+#include "level/control/HeadsUpDisplay.h"
+#include "ui/hud/CrystalIndicator.h"
 #include "level/objects/IngameInitializable.h"
 
 namespace game {
@@ -51,7 +53,7 @@ void GameControl::TakeDamage(int dmg, Vec3 /*at*/, Object* source, BeeScript* be
         return;
     }
     if (fromEnemy) SoundManager::Instance()->PlayEnemyHitSFX();
-    // PENDING(PlayingCanvasScript): when it is open, ShakeBar(dmg)
+    if (PlayingCanvasScript* display = HeadsUpDisplay::Find()) display->ShakeBar(static_cast<float>(dmg));
     blanc -= static_cast<float>(dmg);
 }
 
@@ -96,7 +98,7 @@ void GameControl::GameOver() {
     sound->FadeMelody(kMusicDipDuration, kMusicDipVolume);
     sound->FadePads(kMusicDipDuration, kMusicDipVolume);
 
-    // PENDING(UIDisplayScript): ClosePlayingCanvas()
+    HeadsUpDisplay::Close();
     OnGameOver();
     for (BeeScript* bee : LiveBees()) bee->GameOver();
     IsGameOvering = true;
@@ -128,7 +130,8 @@ void GameControl::ShowGameOverScreen() {
         Tweens::Complete(MainCamera());
         Tweens::Complete(MainCamera()->GetTransform());
     }
-    // PENDING(CrystalIndicator): Reset()
+    CrystalIndicator* indicator = CrystalIndicator::Instance();
+    if (indicator) indicator->Reset();
     DecolourWorld();
     RestoreOverallState();
     gameOverReason = GameOverReasons::NOTGAMEOVER;
@@ -136,10 +139,10 @@ void GameControl::ShowGameOverScreen() {
     for (BeeScript* bee : LiveBees()) bee->InitEndPoints();
 
     Log::Info("[GC] Res collected: {}", CrystalsCollected());
-    // PENDING(CrystalIndicator): if (CrystalsCollected() > 0 && _reachedCheckPoint) AddNormalCrystal()
+    if (indicator && CrystalsCollected() > 0 && _reachedCheckPoint) indicator->AddNormalCrystal();
 
     const auto resume = [this] {
-        // PENDING(UIDisplayScript): OpenPlayingCanvas()
+        HeadsUpDisplay::Open();
         EnableDrawing();
         RunOnPostRestart();
     };

@@ -16,6 +16,10 @@
 #include "level/flow/LevelSequence.h"
 #include "level/flow/SceneManager.h"
 #include "level/flow/Transition.h"
+#include "level/control/HeadsUpDisplay.h"
+#include "ui/canvas/UIDisplayScript.h"
+#include "ui/hud/CrystalIndicator.h"
+#include "ui/overlays/MidLevelCanvasScript.h"
 #include "level/goals/EndPointScript.h"
 
 namespace game {
@@ -31,6 +35,10 @@ constexpr float kPanDelay = 1.5f;
 constexpr float kNextLevelStartDelay = 1.f;
 constexpr int kStarPointsWithoutStages = 100;
 
+std::string NameOf(const Component* component) {
+    return component ? component->GetObject()->Name() : "";
+}
+
 void SetColliding(const BeeScript* bee, bool colliding) {
     if (auto* collider = bee->Get<Collider>()) collider->SetEnabled(colliding);
 }
@@ -38,7 +46,7 @@ void SetColliding(const BeeScript* bee, bool colliding) {
 }  // namespace
 
 void GameControl::OnBeeMoveEnd(BeeScript* bee, EndPointScript* end) {
-    Log::Info("[GC OBME]: {} - {}", bee->GetObject()->Name(), end ? end->GetObject()->Name() : "");
+    Log::Info("[GC OBME]: {} - {}", NameOf(bee), NameOf(end));
     SetColliding(bee, false);
     if (bee->HasOneEndPoint() && end && end->GetObject()->Tag() == bee->GetObject()->Tag()) {
         SoundManager::Instance()->PlayAudioById(SoundManager::SOUND_END_CRYSTAL_TOUCHED);
@@ -72,8 +80,10 @@ void GameControl::ReachMidpoint() {
 }
 
 Routine GameControl::FinishLevel() {
-    // PENDING(PlayingCanvasScript): log "[GC OBME] UIDS:" twice; make SETTINGS and PLAY unavailable
-    // PENDING(CrystalIndicator): if it exists, Hide()
+    Log::Info("[GC OBME] UIDS:{}", NameOf(UIDisplayScript::Instance()));
+    Log::Info("[GC OBME] UIDS:{}", NameOf(HeadsUpDisplay::Find()));
+    HeadsUpDisplay::SetAvailable({HeadsUpDisplay::Element::SETTINGS, HeadsUpDisplay::Element::PLAY}, false);
+    if (auto* indicator = CrystalIndicator::Instance()) indicator->Hide();
     OnAllBeesEnded(false);
     co_await Seconds(kLevelEndEventTime);
     if (SceneManager::Instance()) SceneManager::Instance()->RunLevelEndDelegate();
@@ -100,18 +110,21 @@ void GameControl::Win() {
 
     SetBeeLayers(SortingLayers::OVERUI);
     if (MoveOnInSequence()) return;
-    // PENDING(UIDisplayScript): Close(CanvasPrefabString::NEWENDLEVELCANVAS)
+    if (auto* screens = UIDisplayScript::Instance()) screens->Close(CanvasPrefabString::NEWENDLEVELCANVAS);
     SetBeeLayers(SortingLayers::FOREGROUND);
     ScoreStage();
 }
 
 bool GameControl::MoveOnInSequence() {
     // Taken first, because starting the next level refills the bar.
-    [[maybe_unused]] const int score = static_cast<int>(blanc);
+    const int score = static_cast<int>(blanc);
     std::shared_ptr<Transition> transition;
     if (!_levelSequence || !_levelSequence->TransitionToNextLevel(false, kPanDelay, transition)) return false;
 
-    // PENDING(MidLevelCanvasScript): open NEWENDLEVELCANVAS; SetTransition, StartCanvas(score), ContinueAfter as end action
+    const Ref overlay = UIDisplayScript::Instance()->Open<MidLevelCanvasScript>(CanvasPrefabString::NEWENDLEVELCANVAS);
+    overlay->SetTransition(transition);
+    overlay->StartCanvas(score);
+    overlay->SetEndCallback([self = Ref(this), transition] { self->ContinueAfter(*transition); });
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "level/flow/ScreenFade.h"
 #include "level/flow/Transition.h"
 #include "level/objects/Markers.h"
+#include "ui/hud/CrystalIndicator.h"
 #include "visuals/ColourPhysicsSpawner.h"
 
 namespace game {
@@ -195,7 +196,7 @@ void LevelLoader::RepeatBeginPlayTillSuccess() {
 Routine LevelLoader::BeginPlayWhenReady() {
     while (!LevelSerializable::HasEnoughSerializablesToBegin(kFewestLevelObjects)) co_await TwoFrames();
     GameControl::Instance()->Initialize();
-    // PENDING(CrystalIndicator): Initialize()
+    if (auto* indicator = CrystalIndicator::Instance()) indicator->Initialize();
     SceneManager::Instance()->Initialize(true);
     InitializeSpawner();
     LevelSerializable::BeginPlayAllSerializables(kFewestLevelObjects);

@@ -113,7 +113,7 @@ void LoadingSceneLoader::UnloadLoader(TweenCallback callback) {
 }
 
 void LoadingSceneLoader::CacheFonts() {
-    for (const int size : {12, 15, 22, 37, 50, 72, 252, 300}) FontCacher::AddFontForCaching({StringManager::Instance()->GetFont(), size});
+    for (const int size : {12, 15, 22, 37, 50, 72, 252, 300}) FontCacher::AddFontForCaching({StringManager::Instance()->GetFont(StringManager::FontType::UI), size});
     FontCacher::BeginFontCaching();
 }
 

@@ -17,6 +17,7 @@
 #include "level/objects/Markers.h"
 #include "actors/movers/DirectionAnimator.h"
 #include "engine/animation/Animator.h"
+#include "level/control/HeadsUpDisplay.h"
 #include "visuals/ColourPhysicsSpawner.h"
 
 namespace game {
@@ -124,7 +125,7 @@ void PanUpTransition::EndTransition() {
 
 void PanUpTransition::BeginPostTransition(float /*duration*/, float /*delay*/) {
     Log::Info("BeginPostTransition called");
-    // PENDING(PlayingCanvasScript): make SETTINGS available
+    HeadsUpDisplay::SetAvailable({HeadsUpDisplay::Element::SETTINGS}, true);
     TweenManager::RemoveTween(kMovementTween);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
+#include "ui/canvas/UIDisplayScript.h"
 #include "level/flow/ScreenFade.h"
 
 namespace game {
@@ -20,7 +21,7 @@ void RestartLevelSelection::Describe(Fields<RestartLevelSelection>& fields) {
 }
 
 void RestartLevelSelection::Restart() {
-    // PENDING(UIDisplayScript): CloseLevelSelectCanvas()
+    if (UIDisplayScript::Instance()) UIDisplayScript::Instance()->CloseLevelSelectCanvas();
     Tweens::CompleteAll();
     ScreenFade::Instance()->FadeToBlack([] { Scenes::Load(GeneralString::LevelSelection); }, kFadeDuration, true);
 }

@@ -11,6 +11,8 @@
 #include "level/control/GameControl.h"
 #include "level/flow/LevelLoader.h"
 #include "story/tutorials/ILevelIntro.h"
+#include "level/control/HeadsUpDisplay.h"
+#include "ui/overlays/OverlayText.h"
 #include "level/flow/ScreenFade.h"
 
 namespace game {
@@ -30,10 +32,10 @@ void ShowTitle() {
     if (const LevelLoader* loader = LevelLoader::Instance()) {
         const std::string& name = loader->CurrentLevelName();
         Log::Info("[SM] LEVEL NAME: {}", name);
-        // PENDING(StoryTools): const std::string title = StoryTools::GetLevelTitle(name); log "[SM] LEVEL TITLE: {}"
-        // PENDING(OverlayText): SetHeaderText(SceneManager::TitleHeader(name)), SetDisplayText(title)
+        // PENDING(StoryTools): GetLevelTitle(name); SetDisplayText; log "[SM] LEVEL TITLE: {}"
+        OverlayText::Instance()->SetHeaderText(SceneManager::TitleHeader(name));
     }
-    // PENDING(OverlayText): PlayStartAnimation()
+    OverlayText::Instance()->PlayStartAnimation();
 }
 
 void QueueStartDialogs() {
@@ -95,7 +97,7 @@ void SceneManager::InitLevel(bool allowFade) {
         control->DisableDrawing();
     }
     // PENDING(ResourceScript): set the pickups' shared indicator count to 0
-    // PENDING(PlayingCanvasScript): when it is open, make BLANCBAR and INFO unavailable
+    HeadsUpDisplay::SetAvailable({HeadsUpDisplay::Element::BLANCBAR, HeadsUpDisplay::Element::INFO}, false);
     ShowStageLevelInfo(allowFade, [self = Ref(this)] {
         if (self) self->HandOverToPlayer();
     });
@@ -122,7 +124,7 @@ Routine SceneManager::Reveal(bool allowFade, std::function<void()> callback) {
     co_await Seconds(kTitleInTime);
     ShowTitle();
     co_await Seconds(kTitleOutTime - kTitleInTime);
-    // PENDING(OverlayText): PlayEndAnimation()
+    OverlayText::Instance()->PlayEndAnimation();
     co_await Seconds(kFadeTime - kTitleOutTime);
     fader->FadeToClear(std::move(callback), kFadeDuration, false, false, Ease::Linear);
 }

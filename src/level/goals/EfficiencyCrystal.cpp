@@ -5,6 +5,8 @@
 #include "core/constants/GeneralString.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
+#include "ui/hud/CrystalIndicator.h"
+#include "ui/canvas/UIDisplayScript.h"
 #include "level/control/GameControl.h"
 
 namespace game {
@@ -61,7 +63,8 @@ Routine EfficiencyCrystal::RefreshSoon() {
     }
     PathCost = 0.f;
     if (Scenes::Active()->Name() == GeneralString::LevelSelection) co_return;
-    // PENDING(CrystalIndicator): if it exists and ConfigTools::GetInt("useEfficiencyCrystal") == 1, Reset()
+    CrystalIndicator* indicator = CrystalIndicator::Instance();
+    if (indicator && ConfigTools::GetInt("useEfficiencyCrystal") == 1) indicator->Reset();
 }
 
 void EfficiencyCrystal::ShowEfficiencyCrystal(BeeScript* bee, bool isFirst) {
@@ -69,7 +72,7 @@ void EfficiencyCrystal::ShowEfficiencyCrystal(BeeScript* bee, bool isFirst) {
     _activeBee = bee;
     std::erase(_completedBees, bee);
     std::erase(_completedSuccessfulBees, bee);
-    // PENDING(CrystalIndicator): if it exists, MaxBlancAmount = LimitOf(bee)
+    if (auto* indicator = CrystalIndicator::Instance()) indicator->MaxBlancAmount = LimitOf(bee);
 }
 
 void EfficiencyCrystal::HideEfficiencyCrystal(BeeScript* bee, bool /*isColouringLevel*/) {
@@ -82,13 +85,16 @@ void EfficiencyCrystal::HideEfficiencyCrystal(BeeScript* bee, bool /*isColouring
 }
 
 Routine EfficiencyCrystal::Celebrate() {
-    // PENDING(CrystalIndicator): FillDistanceCrystal(), CreateIndicatorPing()
+    const Ref indicator = CrystalIndicator::Instance();
+    if (!indicator) co_return;
+    indicator->FillDistanceCrystal();
+    indicator->CreateIndicatorPing();
     co_await Seconds(kSecondPingDelay);
-    // PENDING(CrystalIndicator): CreateIndicatorPing()
+    if (indicator) indicator->CreateIndicatorPing();
 }
 
 void EfficiencyCrystal::End() {
-    // PENDING(UIDisplayScript): Close(CanvasPrefabString::EFFICIENCYCRYSTALCANVAS)
+    UIDisplayScript::Instance()->Close(CanvasPrefabString::EFFICIENCYCRYSTALCANVAS);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "level/control/GameControl.h"
+#include "ui/hud/PlayingCanvasScript.h"
 #include "level/objects/CheckPointRestartHandler.h"
 
 namespace game {
@@ -134,7 +135,7 @@ void EndPointScript::SaveBeforeDestroy() {
 }
 
 void EndPointScript::ManualInit() {
-    // PENDING(PlayingCanvasScript): when it is open, OnClickPlayButtonDel.Subscribe(this, &EndPointScript::OnClickPlay)
+    PlayingCanvasScript::OnClickPlayButtonDel.Subscribe(this, &EndPointScript::OnClickPlay);
 }
 
 void EndPointScript::OnClickPlay(bool ready) {
