@@ -8,6 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "level/flow/LevelSequence.h"
 #include "level/flow/ScreenFade.h"
+#include "level/control/HeadsUpDisplay.h"
 #include "engine/scene/Scenes.h"
 
 namespace game {
@@ -86,7 +87,7 @@ void StagesManager::UnlockStartingStages() const {
 
 void StagesManager::ShowTitleScreen() {
     Log::Info("[SM] Opening main menu canvas");
-    // PENDING(UIDisplayScript): if it exists, ClosePlayingCanvas()
+    HeadsUpDisplay::Close();
     // PENDING(IntroTutorial): Begin() of the scene's title screen
     SaveManager::ClearGotoLevelSelectionLevel();
 }

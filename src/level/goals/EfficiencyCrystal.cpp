@@ -15,6 +15,10 @@ namespace {
 constexpr float kRefreshDelay = 0.3f;
 constexpr float kSecondPingDelay = 0.5f;
 
+bool IsSwitchedOn() {
+    return Scenes::Active()->Name() != GeneralString::LevelSelection && ConfigTools::GetInt("useEfficiencyCrystal") == 1;
+}
+
 float LimitOf(const BeeScript* bee) {
     return static_cast<float>(GameControl::Instance()->GetStarPoints(1, bee->GetObject()->Tag()));
 }
@@ -62,9 +66,8 @@ Routine EfficiencyCrystal::RefreshSoon() {
         Watch(bee);
     }
     PathCost = 0.f;
-    if (Scenes::Active()->Name() == GeneralString::LevelSelection) co_return;
     CrystalIndicator* indicator = CrystalIndicator::Instance();
-    if (indicator && ConfigTools::GetInt("useEfficiencyCrystal") == 1) indicator->Reset();
+    if (indicator && IsSwitchedOn()) indicator->Reset();
 }
 
 void EfficiencyCrystal::ShowEfficiencyCrystal(BeeScript* bee, bool isFirst) {
@@ -81,7 +84,7 @@ void EfficiencyCrystal::HideEfficiencyCrystal(BeeScript* bee, bool /*isColouring
     AddOnce(_completedBees, bee);
     if (bee->pathCost >= LimitOf(bee)) return;
     AddOnce(_completedSuccessfulBees, bee);
-    if (HasEfficiencyCrystal()) StartRoutine(Celebrate());
+    if (HasEfficiencyCrystal() && IsSwitchedOn()) StartRoutine(Celebrate());
 }
 
 Routine EfficiencyCrystal::Celebrate() {
