@@ -3,7 +3,6 @@
 #include "core/tween/DelayedCalls.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
-#include "visuals/GradientTexture.h"
 
 namespace game::LevelCamera {
 namespace {
@@ -22,10 +21,6 @@ void Replace(Object* levelCamera, Object* loadingCamera) {
 
 /// The backdrop may have hung itself from the camera that is about to go.
 void DropRestartCamera(Object* restartCamera) {
-    if (auto* backdrop = World::Find<GradientTexture>()) {
-        backdrop->GetObject()->SetParent(nullptr);
-        TweenUtilities::RunAfterDelay(backdrop, [backdrop] { backdrop->ResetPosition(); }, kBackdropRefitDelay);
-    }
     restartCamera->DestroyNow();
 }
 

@@ -19,7 +19,6 @@
 #include "level/flow/Transition.h"
 #include "level/objects/Markers.h"
 #include "ui/hud/CrystalIndicator.h"
-#include "visuals/ColourPhysicsSpawner.h"
 
 namespace game {
 namespace {
@@ -56,11 +55,9 @@ void CoverInWhite() {
 }
 
 void InitializeSpawner() {
-    if (ColourPhysicsSpawner::Instance()) ColourPhysicsSpawner::Instance()->Initialize();
 }
 
-void SetSpawnerActive(bool active) {
-    if (ColourPhysicsSpawner::Instance()) ColourPhysicsSpawner::Instance()->IsActive = active;
+void SetSpawnerActive(bool) {
 }
 
 }  // namespace
@@ -179,7 +176,6 @@ Routine LevelLoader::InitializeWhenLoaded(bool isRestarting) {
         Log::Info("Is restarting");
         CoverInWhite();
     }
-    if (ColourPhysicsSpawner::Instance()) ColourPhysicsSpawner::Instance()->InitializePool();
     // The scene holds a stage's first level, but a restart comes back to the level that was being played.
     if (const int position = _levelSequence ? _levelSequence->CurrentLevel() : 0; position > 0) {
         _levelCreator->ClearLevel();
@@ -209,7 +205,6 @@ Routine LevelLoader::StartFromFile() {
     if (!Resources::Find(Paths::GetLevelResourceFilename(_additiveLevelToLoad), ".json")) {
         co_return GiveUpOn(_additiveLevelToLoad);
     }
-    if (ColourPhysicsSpawner::Instance()) ColourPhysicsSpawner::Instance()->InitializePool();
     LoadSingleLevelFromPref();
 }
 

@@ -18,7 +18,6 @@
 #include "actors/movers/DirectionAnimator.h"
 #include "engine/animation/Animator.h"
 #include "level/control/HeadsUpDisplay.h"
-#include "visuals/ColourPhysicsSpawner.h"
 
 namespace game {
 namespace {
@@ -61,8 +60,6 @@ void PanUpTransition::BeginPreTransition() {
         // What hangs from the camera, as the sky does, goes down with it.
         Retire(marker->GetObject(), marker->GetObject()->IsUnder(camera->GetObject()) ? 0.f : height);
     }
-    ColourPhysicsSpawner* spawner = ColourPhysicsSpawner::Instance();
-    if (spawner && World::FindByName("PhysicsCamera")) spawner->ResetBoundaries();
 
     const Vec3 position = _originalCameraPosition = camera->GetTransform()->Position();
     Log::Info("Original Cam Pos: ({:.2f}, {:.2f}, {:.2f})", position.x, position.y, position.z);
