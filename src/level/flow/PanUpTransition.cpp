@@ -84,7 +84,7 @@ void PanUpTransition::Retire(Object* object, float drop) {
 
 void PanUpTransition::PerformTransition(float transitionTime, float delay) {
     for (SpawnedDeletable* marker : World::FindAll<SpawnedDeletable>()) {
-        if (std::ranges::count(_previousLevelObjects, marker) > 0) continue;
+        if (std::ranges::count(_previousLevelObjects, Ref(marker)) > 0) continue;
         _newLevelObjects.emplace_back(marker);
         if (IsBee(marker->GetObject(), Tags::BLUE)) _newBlueBee = marker->GetObject();
         if (IsBee(marker->GetObject(), Tags::RED)) _newRedBee = marker->GetObject();

@@ -24,7 +24,7 @@ float LimitOf(const BeeScript* bee) {
 }
 
 void AddOnce(std::vector<Ref<BeeScript>>& bees, BeeScript* bee) {
-    if (std::ranges::count(bees, bee) == 0) bees.emplace_back(bee);
+    if (std::ranges::count(bees, Ref(bee)) == 0) bees.emplace_back(bee);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void FeedbackScript::OnTriggerExit(engine::Collider& other) {
 void FeedbackScript::ActivateHighlight(Object* target) {
     for (IHighlightable* highlightable : target->GetAll<IHighlightable>()) {
         highlightable->OnHighlight();
-        if (std::ranges::count(highlighted, highlightable) == 0) highlighted.emplace_back(highlightable);
+        if (std::ranges::count(highlighted, Ref(highlightable)) == 0) highlighted.emplace_back(highlightable);
     }
 }
 

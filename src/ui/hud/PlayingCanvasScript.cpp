@@ -15,7 +15,6 @@
 #include "ui/canvas/UIDisplayScript.h"
 #include "ui/hud/GeneralButtonScript.h"
 #include "ui/hud/WidescreenPlayingCanvasScript.h"
-#include "ui/menus/SettingsCanvasScript.h"
 
 namespace game {
 
@@ -131,13 +130,13 @@ void PlayingCanvasScript::OnClickSettings() {
 void PlayingCanvasScript::OpenMobileSettings() {
     if (UIDisplayScript::IsInputBlocked()) return;
     PlayUiSound(SoundManager::SOUND_UI_NEXT2);
-    UIDisplayScript::Instance()->Open<SettingsCanvasScript>(CanvasPrefabString::SETTINGSCANVAS);
+    UIDisplayScript::Instance()->Open(CanvasPrefabString::SETTINGSCANVAS);
 }
 
 void PlayingCanvasScript::OpenWidescreenSettings() {
     PlayUiSound(SoundManager::SOUND_UI_NEXT2);
-    auto* drawer = UIDisplayScript::Instance()->Open<SettingsCanvasScript>(CanvasPrefabString::WIDESCREENSETTINGS);
-    if (drawer) drawer->OpenPlayingCanvasOnClose = true;
+    UIDisplayScript::Instance()->Open(CanvasPrefabString::WIDESCREENSETTINGS);
+    // PENDING(SettingsCanvasScript): open it as that class and call it, as this line first did
     if (auto* prompts = Get<WidescreenPlayingCanvasScript>()) prompts->Close();
 }
 
