@@ -7,10 +7,10 @@
 #include "core/prefs/SaveManager.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/base/Random.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/World.h"
 #include "engine/window/Window.h"
 #include "platform/Product.h"
-#include "engine/render/Sprite.h"
 
 namespace game {
 namespace {

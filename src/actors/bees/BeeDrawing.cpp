@@ -6,6 +6,7 @@
 #include "actors/bees/pen/KeyBeeController.h"
 #include "core/sound/SoundManager.h"
 #include "core/tools/Utility.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -14,7 +15,6 @@
 #include "level/goals/EndPointScript.h"
 #include "level/goals/FeedbackScript.h"
 #include "platform/Device.h"
-#include "engine/animation/Animator.h"
 
 namespace game {
 namespace {
@@ -47,7 +47,8 @@ void WarnPathTooLong() {
     if (Camera* camera = Camera::Main()) {
         Tweens::ShakePosition(camera->GetTransform(), kTooLongShakeSeconds, {.strength = 1.f, .vibrato = 30});
     }
-    // PENDING(PlayingCanvasScript): unless IntroManager's introOngoing, DisplayText(PathIsTooLongWarning, 2, -1, -1, id)
+    // PENDING(PlayingCanvasScript): unless IntroManager's introOngoing, DisplayText(PathIsTooLongWarning, 2, -1, -1,
+    // id)
 }
 
 }  // namespace
@@ -163,7 +164,8 @@ bool BeeScript::AddManualPoint(Vec3 pointWorldPosition, Vec3& resultingPos) {
     return withinLimit;
 }
 
-/// One straight step would leave the line crawling along a wall far behind the pointer, so it takes as many as it needs.
+/// One straight step would leave the line crawling along a wall far behind the pointer, so it takes as many as it
+/// needs.
 bool BeeScript::DrawTowards(Vec3 target) {
     const auto take = [this](Vec2 corner) {
         Vec3 taken;

@@ -15,19 +15,17 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
+#include "level/control/GameControl.h"
 #include "level/goals/EndPointScript.h"
 #include "level/goals/FeedbackScript.h"
-#include "level/control/GameControl.h"
 
 namespace game {
 namespace {
 
 constexpr int kDyingDirection = -1;
 constexpr int kDyingSortingOrder = 100;
-
 
 }  // namespace
 

@@ -17,7 +17,7 @@ BeeScript::Direction BeeScript::GetDirectionFromFacing(Vec3 dir, Vec3 refAxis) {
     if (std::isnan(angle)) return Direction::NONE;
 
     using enum Direction;
-    static constexpr std::pair<float, Direction> kSectorEnds[]{{-165.f, DOWN},   {-105.f, DOWN_RIGHT}, {-75.f, RIGHT},
+    static constexpr std::pair<float, Direction> kSectorEnds[]{{-165.f, DOWN},    {-105.f, DOWN_RIGHT}, {-75.f, RIGHT},
                                                                {-15.f, UP_RIGHT}, {15.f, UP},           {75.f, UP_LEFT},
                                                                {105.f, LEFT},     {165.f, DOWN_LEFT}};
     for (const auto& [end, sector] : kSectorEnds) {

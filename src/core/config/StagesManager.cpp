@@ -6,10 +6,10 @@
 #include "core/prefs/SaveManager.h"
 #include "core/tween/DelayedCalls.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
+#include "level/control/HeadsUpDisplay.h"
 #include "level/flow/LevelSequence.h"
 #include "level/flow/ScreenFade.h"
-#include "level/control/HeadsUpDisplay.h"
-#include "engine/scene/Scenes.h"
 
 namespace game {
 namespace {

@@ -7,9 +7,9 @@
 #include "core/prefs/PlayerPrefString.h"
 #include "core/tools/ColourText.h"
 #include "core/tools/TextTools.h"
+#include "level/control/GameControl.h"
 #include "platform/Device.h"
 #include "platform/StoreClient.h"
-#include "level/control/GameControl.h"
 #include "platform/storage/DataFolder.h"
 
 namespace game::SaveManager {

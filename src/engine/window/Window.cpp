@@ -51,7 +51,8 @@ Window::Window(const WindowSettings& settings) : Display(settings.size), _native
     _native->window = Sdl::CreateGlWindow(settings.title.c_str(), size, flags);
     _native->context = Sdl::CreateGlContext(*_native->window);
     SDL_SetWindowMinimumSize(_native->window.get(), kMinimumSize.x, kMinimumSize.y);
-    if (const Sdl::SurfacePtr icon{IMG_Load(settings.icon.c_str())}) SDL_SetWindowIcon(_native->window.get(), icon.get());
+    if (const Sdl::SurfacePtr icon{IMG_Load(settings.icon.c_str())})
+        SDL_SetWindowIcon(_native->window.get(), icon.get());
     SDL_GL_SetSwapInterval(1);
     SDL_EnableScreenSaver();
     ReadPixelSize();

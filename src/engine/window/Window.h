@@ -11,7 +11,7 @@ namespace engine {
 
 struct WindowSettings {
     std::string title;
-    std::filesystem::path icon;  ///< A PNG file, or empty.
+    std::filesystem::path icon;          ///< A PNG file, or empty.
     IVec2 size = Display::kDefaultSize;  ///< Points.
     bool shrinkToFit = true;             ///< Scale the size down on a desktop too small for it.
     bool fullScreen = false;

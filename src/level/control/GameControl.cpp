@@ -13,15 +13,15 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/window/Screen.h"
+#include "level/control/HeadsUpDisplay.h"
 #include "level/flow/LevelLoader.h"
 #include "level/flow/LevelSequence.h"
 #include "level/goals/EfficiencyCrystal.h"
 #include "level/goals/EndPointScript.h"
 #include "level/objects/CheckPointRestartHandler.h"
 #include "level/objects/IngameInitializable.h"
-#include "level/control/HeadsUpDisplay.h"
-#include "ui/canvas/UIDisplayScript.h"
 #include "platform/Device.h"
+#include "ui/canvas/UIDisplayScript.h"
 
 namespace game {
 namespace {
@@ -112,7 +112,8 @@ void GameControl::Initialize(bool shouldRecalcGraph, Camera* forcedCamera) {
     // PENDING(StopTotemScript): clear its class-wide stopped flag
     gameOverReason = GameOverReasons::NOTGAMEOVER;
     _isDeathSkipped = false;
-    // PENDING(AnalyticsUtilities): CreateLevelStartAnalyticEvent(playing stage, SaveManager::HasLevelPlayed(LevelName()))
+    // PENDING(AnalyticsUtilities): CreateLevelStartAnalyticEvent(playing stage,
+    // SaveManager::HasLevelPlayed(LevelName()))
 
     for (IngameInitializable* listener : World::FindAll<IngameInitializable>()) {
         if (listener->IsAlive()) Guarded("a level's initialisation", [&] { listener->OnInitialize(); });
@@ -226,7 +227,9 @@ void GameControl::OnApplicationPause(bool paused) {
 void GameControl::RepeatFixCamera() {
     // A camera works out its aspect and view afresh each frame, so finding it is all there is to do.
     Log::Info("[GC] Attempting camera fix");
-    if (!MainCamera()) TweenUtilities::RunAfterDelay(this, [this] { RepeatFixCamera(); }, 0.2f);
+    if (!MainCamera())
+        TweenUtilities::RunAfterDelay(
+            this, [this] { RepeatFixCamera(); }, 0.2f);
 }
 
 void GameControl::SpawnPing(Vec3 position) {

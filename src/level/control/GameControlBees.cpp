@@ -1,3 +1,4 @@
+#include "actors/bees/BeeHitCheck.h"
 #include "actors/bees/BeeScript.h"
 #include "core/constants/Tags.h"
 #include "core/sound/SoundManager.h"
@@ -6,7 +7,6 @@
 #include "engine/physics/Collider.h"
 #include "level/control/GameControl.h"
 #include "level/goals/EndPointScript.h"
-#include "actors/bees/BeeHitCheck.h"
 #include "level/goals/PointsSaver.h"
 
 namespace game {

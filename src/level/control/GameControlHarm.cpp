@@ -5,14 +5,14 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "level/control/GameControl.h"
+#include "level/control/HeadsUpDisplay.h"
 #include "level/flow/LevelLoader.h"
 #include "level/flow/ScreenFade.h"
 #include "level/goals/EndPointScript.h"
 #include "level/goals/PointsSaver.h"
 #include "level/objects/CheckPointRestartHandler.h"
-#include "level/control/HeadsUpDisplay.h"
-#include "ui/hud/CrystalIndicator.h"
 #include "level/objects/IngameInitializable.h"
+#include "ui/hud/CrystalIndicator.h"
 
 namespace game {
 namespace {
@@ -107,7 +107,10 @@ void GameControl::GameOver() {
 
     ScreenFade* fader = ScreenFade::Instance();
     fader->SetFadeColour(Color::Clear());
-    fader->FadeTo(1.f, [this] { RestoreOnce(); }, kFadeToBlackDuration).SetTarget(this);
+    fader
+        ->FadeTo(
+            1.f, [this] { RestoreOnce(); }, kFadeToBlackDuration)
+        .SetTarget(this);
 
     ++DeathCount;
     const int dyingTimes = SaveManager::GetDyingTimes() + 1;

@@ -52,7 +52,8 @@ void GameControl::ShowEndStageScreen(bool /*hasNewHighScore*/, int /*twoStarPts*
     blanc = std::ceil(blanc);
     // PENDING(WaypointFollower): set the speed of every follower's mover to 0
     for (TrailRenderer* trail : World::FindAll<TrailRenderer>()) trail->Time = kLastingTrailTime;
-    TweenUtilities::RunAfterDelay(this, [this] { EndStage(); }, kEndStageDelay);
+    TweenUtilities::RunAfterDelay(
+        this, [this] { EndStage(); }, kEndStageDelay);
 }
 
 void GameControl::EndStage() {
@@ -67,7 +68,8 @@ void GameControl::EndStage() {
         _returnToLevelSelect = true;
     }
     const float delay = EndingPlaysInView() ? kScriptedEndingDelay : 0.f;
-    TweenUtilities::RunAfterDelay(this, [this] { RunEndLevelSequence(); }, delay);
+    TweenUtilities::RunAfterDelay(
+        this, [this] { RunEndLevelSequence(); }, delay);
 }
 
 void GameControl::RunEndLevelSequence() {

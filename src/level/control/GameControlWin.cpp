@@ -11,16 +11,16 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "level/control/GameControl.h"
+#include "level/control/HeadsUpDisplay.h"
 #include "level/control/StageScore.h"
 #include "level/flow/LevelLoader.h"
 #include "level/flow/LevelSequence.h"
 #include "level/flow/SceneManager.h"
 #include "level/flow/Transition.h"
-#include "level/control/HeadsUpDisplay.h"
+#include "level/goals/EndPointScript.h"
 #include "ui/canvas/UIDisplayScript.h"
 #include "ui/hud/CrystalIndicator.h"
 #include "ui/overlays/MidLevelCanvasScript.h"
-#include "level/goals/EndPointScript.h"
 
 namespace game {
 namespace {
@@ -175,9 +175,10 @@ void GameControl::ReportAchievements([[maybe_unused]] int starsBefore) const {
     const bool isSecret = GeneralTools::GetLoadedLevelName().starts_with('0');
     [[maybe_unused]] const int chapter =
         isSecret ? 0 : (SaveManager::GetCurrentPlayingStage() - 1) / Constants::LEVELS_PER_STAGE + 1;
-    // PENDING(ChapterCompleteAchievement): if (isSecret) log "IsChapterComplete(chapterNum): {}" of IsChapterComplete(0)
-    // PENDING(ChapterCompleteAchievement): ChapterCompleteAchievement::CheckAndSetChapterComplete(chapter);
-    // PENDING(CompletionistAchievement): CompletionistAchievement::CheckAndSetCompletionist(starsBefore);
+    // PENDING(ChapterCompleteAchievement): if (isSecret) log "IsChapterComplete(chapterNum): {}" of
+    // IsChapterComplete(0) PENDING(ChapterCompleteAchievement):
+    // ChapterCompleteAchievement::CheckAndSetChapterComplete(chapter); PENDING(CompletionistAchievement):
+    // CompletionistAchievement::CheckAndSetCompletionist(starsBefore);
 }
 
 void GameControl::CreateStageCompleteEvent() const {

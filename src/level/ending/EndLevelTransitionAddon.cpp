@@ -51,7 +51,8 @@ void EndLevelTransitionAddon::PlayStory(const std::string& storyLevel, float fad
     try {
         SoundManager::Instance()->FadeMelody(kMelodyFadeShare * fadeDuration, kMelodyVolume);
         Ref(ScreenFade::Instance())
-            ->FadeToColour(Color::White(), [storyLevel] { Scenes::Load(storyLevel); }, fadeDuration)
+            ->FadeToColour(
+                Color::White(), [storyLevel] { Scenes::Load(storyLevel); }, fadeDuration)
             .SetDelay(fadeDelay);
     } catch (const std::exception& failure) {
         Log::Error("{}", failure.what());

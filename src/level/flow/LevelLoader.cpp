@@ -54,11 +54,9 @@ void CoverInWhite() {
     ScreenFade::Instance()->SetFadeColour(Color::White());
 }
 
-void InitializeSpawner() {
-}
+void InitializeSpawner() {}
 
-void SetSpawnerActive(bool) {
-}
+void SetSpawnerActive(bool) {}
 
 }  // namespace
 
@@ -262,7 +260,7 @@ void LevelLoader::MoveLevelToPlay(int levelId, bool allowFade, bool showSceneNum
     }
     _currentLevel = _levelSequence->GetLevel(levelId)->_levelName;
     Log::Info("[LevelLoader] MoveLevelToPlay Pre Enable object");
-    for (int index = 0; Object* root : _loadedLevelArray[levelId]) {
+    for (int index = 0; Object * root : _loadedLevelArray[levelId]) {
         if (!root) Log::Info("[LevelLoader] Level {}'s object {} is null.", levelId, index);
         if (root && moveLevelObjects) root->GetTransform()->Translate(-_levelSpawnOffsetMultiplier * float(levelId));
         if (root) root->SetActive(true);

@@ -2,6 +2,8 @@
 
 #include "core/constants/GeneralString.h"
 #include "core/prefs/SaveManager.h"
+#include "core/strings/FontCacher.h"
+#include "core/strings/StringManager.h"
 #include "core/tools/GeneralTools.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
@@ -11,8 +13,6 @@
 #include "engine/ui/Text.h"
 #include "engine/window/Screen.h"
 #include "level/flow/LevelSequence.h"
-#include "core/strings/FontCacher.h"
-#include "core/strings/StringManager.h"
 #include "platform/Device.h"
 
 namespace game {
@@ -113,7 +113,8 @@ void LoadingSceneLoader::UnloadLoader(TweenCallback callback) {
 }
 
 void LoadingSceneLoader::CacheFonts() {
-    for (const int size : {12, 15, 22, 37, 50, 72, 252, 300}) FontCacher::AddFontForCaching({StringManager::Instance()->GetFont(StringManager::FontType::UI), size});
+    for (const int size : {12, 15, 22, 37, 50, 72, 252, 300})
+        FontCacher::AddFontForCaching({StringManager::Instance()->GetFont(StringManager::FontType::UI), size});
     FontCacher::BeginFontCaching();
 }
 

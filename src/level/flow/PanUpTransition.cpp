@@ -1,12 +1,14 @@
 #include "level/flow/PanUpTransition.h"
 
 #include "actors/bees/BeeScript.h"
+#include "actors/movers/DirectionAnimator.h"
 #include "core/constants/SortingLayers.h"
 #include "core/constants/Tags.h"
 #include "core/tools/CameraTools.h"
 #include "core/tools/ColourTools.h"
 #include "core/tween/DelayedCalls.h"
 #include "core/tween/TweenManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -14,10 +16,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "level/control/GameControl.h"
-#include "level/objects/Markers.h"
-#include "actors/movers/DirectionAnimator.h"
-#include "engine/animation/Animator.h"
 #include "level/control/HeadsUpDisplay.h"
+#include "level/objects/Markers.h"
 
 namespace game {
 namespace {
@@ -95,8 +95,10 @@ void PanUpTransition::PerformTransition(float transitionTime, float delay) {
     // Tied to the controller, so that a restart under the overlay drops both steps.
     const GameControl* owner = GameControl::Instance();
     const auto self = std::static_pointer_cast<PanUpTransition>(shared_from_this());
-    TweenUtilities::RunAfterDelay(owner, [self, transitionTime] { self->Pan(transitionTime); }, delay);
-    TweenUtilities::RunAfterDelay(owner, [self] { self->EndTransition(); }, transitionTime + delay);
+    TweenUtilities::RunAfterDelay(
+        owner, [self, transitionTime] { self->Pan(transitionTime); }, delay);
+    TweenUtilities::RunAfterDelay(
+        owner, [self] { self->EndTransition(); }, transitionTime + delay);
 }
 
 void PanUpTransition::Pan(float duration) {

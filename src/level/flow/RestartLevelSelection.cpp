@@ -4,8 +4,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
-#include "ui/canvas/UIDisplayScript.h"
 #include "level/flow/ScreenFade.h"
+#include "ui/canvas/UIDisplayScript.h"
 
 namespace game {
 namespace {

@@ -9,11 +9,11 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "level/control/GameControl.h"
-#include "level/flow/LevelLoader.h"
-#include "story/tutorials/ILevelIntro.h"
 #include "level/control/HeadsUpDisplay.h"
-#include "ui/overlays/OverlayText.h"
+#include "level/flow/LevelLoader.h"
 #include "level/flow/ScreenFade.h"
+#include "story/tutorials/ILevelIntro.h"
+#include "ui/overlays/OverlayText.h"
 
 namespace game {
 namespace {

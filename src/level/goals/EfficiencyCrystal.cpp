@@ -5,9 +5,9 @@
 #include "core/constants/GeneralString.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
-#include "ui/hud/CrystalIndicator.h"
-#include "ui/canvas/UIDisplayScript.h"
 #include "level/control/GameControl.h"
+#include "ui/canvas/UIDisplayScript.h"
+#include "ui/hud/CrystalIndicator.h"
 
 namespace game {
 namespace {
@@ -16,7 +16,8 @@ constexpr float kRefreshDelay = 0.3f;
 constexpr float kSecondPingDelay = 0.5f;
 
 bool IsSwitchedOn() {
-    return Scenes::Active()->Name() != GeneralString::LevelSelection && ConfigTools::GetInt("useEfficiencyCrystal") == 1;
+    return Scenes::Active()->Name() != GeneralString::LevelSelection &&
+           ConfigTools::GetInt("useEfficiencyCrystal") == 1;
 }
 
 float LimitOf(const BeeScript* bee) {

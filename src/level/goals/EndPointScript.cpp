@@ -12,8 +12,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "level/control/GameControl.h"
-#include "ui/hud/PlayingCanvasScript.h"
 #include "level/objects/CheckPointRestartHandler.h"
+#include "ui/hud/PlayingCanvasScript.h"
 
 namespace game {
 namespace {
@@ -55,7 +55,8 @@ void EndPointScript::PingEndPoints() {
     for (const EndPointScript* crystal : World::FindAll<EndPointScript>()) {
         if (crystal->isBeingDestroyed) continue;
         crystal->Pulse();
-        TweenUtilities::RunAfterDelay(crystal, [crystal] { crystal->Pulse(); }, kPulseDuration);
+        TweenUtilities::RunAfterDelay(
+            crystal, [crystal] { crystal->Pulse(); }, kPulseDuration);
     }
 }
 

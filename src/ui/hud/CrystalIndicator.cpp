@@ -86,7 +86,8 @@ void CrystalIndicator::ShowFirstCrystal() {
     _crystal1Fill->GetRect()->MoveTo(Vec2(0.f), kGrow);
     Tweens::Scale(_crystal1Fill->GetTransform(), 1.1f, kGrow).SetEase(Ease::OutBack);
     Tweens::Fade(FrameOf(_crystal1Fill), 0.f, kFrameFade);
-    // PENDING(EffectsTools): LowerShine at _crystal1Fill->GetRect()->WorldCorners()[0] + 2 up, no rotation, 2.5 s, white
+    // PENDING(EffectsTools): LowerShine at _crystal1Fill->GetRect()->WorldCorners()[0] + 2 up, no rotation, 2.5 s,
+    // white
 }
 
 void CrystalIndicator::FillDistanceCrystal() {

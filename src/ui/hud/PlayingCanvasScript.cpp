@@ -136,7 +136,7 @@ void PlayingCanvasScript::OpenMobileSettings() {
 void PlayingCanvasScript::OpenWidescreenSettings() {
     PlayUiSound(SoundManager::SOUND_UI_NEXT2);
     UIDisplayScript::Instance()->Open(CanvasPrefabString::WIDESCREENSETTINGS);
-    // PENDING(SettingsCanvasScript): open it as that class and call it, as this line first did
+    // PENDING(SettingsCanvasScript): Open<SettingsCanvasScript>, and set its OpenPlayingCanvasOnClose
     if (auto* prompts = Get<WidescreenPlayingCanvasScript>()) prompts->Close();
 }
 

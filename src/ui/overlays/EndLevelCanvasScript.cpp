@@ -105,7 +105,8 @@ void EndLevelCanvasScript::CountUpBy(int amount) {
 
 Sequence EndLevelCanvasScript::FadeLines(int n, int m, float endValue, float duration) {
     const Sequence fades = Tweens::Sequence(this);
-    for (int i = n; i < m; ++i) fades.Insert(0.f, Tweens::Fade(linesText.at(i)->Get<CanvasGroup>(), endValue, duration));
+    for (int i = n; i < m; ++i)
+        fades.Insert(0.f, Tweens::Fade(linesText.at(i)->Get<CanvasGroup>(), endValue, duration));
     return fades;
 }
 

@@ -98,7 +98,8 @@ Sequence LeafTransitionScript::BeginTransition(int currentLevelNumber, bool shou
 
 void LeafTransitionScript::Prepare(int currentLevelNumber) {
     if (auto* animator = Get<Animator>()) {
-        TweenUtilities::RunAfterDelay(animator, [animator] { animator->SetTrigger("TransitLeaf"); }, 0.5f);
+        TweenUtilities::RunAfterDelay(
+            animator, [animator] { animator->SetTrigger("TransitLeaf"); }, 0.5f);
     }
     _leaf0Text->SetText(GeneralTools::GetRomanNumerals(currentLevelNumber));
     _leaf1Text->SetText(GeneralTools::GetRomanNumerals(currentLevelNumber + 1));

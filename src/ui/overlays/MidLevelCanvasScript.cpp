@@ -94,7 +94,8 @@ void MidLevelCanvasScript::SkipShow() {
     _showSequence.Complete();
     TweenManager::GetTween("EndLevelBeeMovement").Complete();
     _activeTransition->EndTransition();
-    TweenUtilities::RunAfterDelay(this, [this] { _skipTapped = true; }, kPauseAfterSkip);
+    TweenUtilities::RunAfterDelay(
+        this, [this] { _skipTapped = true; }, kPauseAfterSkip);
 }
 
 void MidLevelCanvasScript::EndCanvas(float duration) {

@@ -1,12 +1,12 @@
 #include "ui/overlays/OverlayText.h"
 
+#include "core/strings/StringManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "core/strings/StringManager.h"
 #include "ui/LanguageText.h"
 
 namespace game {

@@ -17,8 +17,8 @@ TEST(Polyline, ResamplesIntoEqualStepsAndKeepsTheLastPoint) {
 TEST(BeeFacing, SectorsAreNarrowOnTheAxes) {
     using enum BeeScript::Direction;
     const std::pair<float, BeeScript::Direction> byDegreesFromUp[]{
-        {14, UP},         {-14, UP},       {16, UP_LEFT},  {74, UP_LEFT},   {76, LEFT},   {106, DOWN_LEFT},
-        {166, DOWN},      {-166, DOWN},    {-164, DOWN_RIGHT}, {-104, RIGHT}, {-74, UP_RIGHT}};
+        {14, UP},    {-14, UP},    {16, UP_LEFT},      {74, UP_LEFT}, {76, LEFT},     {106, DOWN_LEFT},
+        {166, DOWN}, {-166, DOWN}, {-164, DOWN_RIGHT}, {-104, RIGHT}, {-74, UP_RIGHT}};
     for (const auto& [degrees, sector] : byDegreesFromUp) {
         EXPECT_EQ(BeeScript::GetDirectionFromFacing(WithZ(DirectionFromAngle(90 + degrees))), sector) << degrees;
     }

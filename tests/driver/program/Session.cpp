@@ -2,9 +2,9 @@
 
 #include <chrono>
 
+#include "driver/program/LevelDoor.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
-#include "driver/program/LevelDoor.h"
 
 namespace driver {
 

@@ -25,7 +25,8 @@ std::optional<Physics::Hit> Cast(Vec2 from, Vec2 to) {
     std::optional<Physics::Hit> first = Physics::LineCast(from, to + ahead, layer);
     for (const Vec2 aside : {Perpendicular(ahead), -Perpendicular(ahead)}) {
         const std::optional<Physics::Hit> hit = Physics::LineCast(from, to + ahead + aside, layer);
-        if (hit && (!first || glm::distance(from, hit->point) < glm::distance(from, first->point) - kStride)) first = hit;
+        if (hit && (!first || glm::distance(from, hit->point) < glm::distance(from, first->point) - kStride))
+            first = hit;
     }
     return first;
 }
