@@ -1,0 +1,17 @@
+#include "actors/movers/AbstractMover.h"
+
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Fields.h"
+
+namespace game {
+
+REGISTER_COMPONENT(AbstractMover, LevelSerializable);
+
+void AbstractMover::Describe(Fields<AbstractMover>& fields) { fields.Add("_speed", &AbstractMover::Speed); }
+
+void AbstractMover::OnCreate() {
+    _rigidbody2D = Get<RigidBody>();
+    _originalSpeed = Speed;
+}
+
+}  // namespace game
