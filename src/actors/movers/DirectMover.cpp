@@ -33,7 +33,7 @@ void DirectMover::SaveState() { _savedState = State{BaseRestartState(GetObject()
 
 void DirectMover::RestoreState() {
     if (!_savedState) return;
-    RESTORE_TRANSFORM;
+    TransformTools::SetLocalTransformData(GetTransform(), _savedState->_transformData);
     Speed = _savedState->_speed;
     IsMoving = _savedState->_isMoving;
     _destination = _savedState->_destination;

@@ -204,7 +204,7 @@ void WaypointFollower::SaveState() { _savedState = State{BaseRestartState(GetObj
 
 void WaypointFollower::RestoreState() {
     if (!_savedState) return;
-    RESTORE_TRANSFORM;
+    TransformTools::SetLocalTransformData(GetTransform(), _savedState->_transformData);
     _now = _savedState->progress;
 }
 

@@ -1,0 +1,126 @@
+#include "actors/enemies/GenericEnemyScript.h"
+
+#include "actors/bees/BeeScript.h"
+#include "actors/bosses/ViduzaBoss.h"
+#include "actors/enemies/TeleportingEnemyAddon.h"
+#include "actors/movers/WaypointFollower.h"
+#include "core/prefs/SaveManager.h"
+#include "core/sound/SoundManager.h"
+#include "engine/base/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Fields.h"
+#include "level/control/GameControl.h"
+
+namespace game {
+namespace {
+
+constexpr char kLastLevel[] = "4-10";
+/// Once the Void is filled, orbs have this many friendlier things to say.
+constexpr int kLinesAfterTheEnding = 3;
+
+}  // namespace
+
+REGISTER_COMPONENT(GenericEnemyScript, LevelSerializable);
+
+void GenericEnemyScript::Describe(Fields<GenericEnemyScript>& fields) {
+    fields.Add("damage", &GenericEnemyScript::damage)
+        .Add("_canKillEnemy", &GenericEnemyScript::_canKillEnemy)
+        .Add("_canMove", &GenericEnemyScript::CanMove)
+        .Add("_enemySprite", &GenericEnemyScript::_enemySprite)
+        .Add("_shadowSprite", &GenericEnemyScript::_shadowSprite)
+        .Add("_frostRenderer", &GenericEnemyScript::_frostRenderer)
+        .Add("_track", &GenericEnemyScript::_track)
+        .Add("_speechDialogIdOverride", &GenericEnemyScript::_speechDialogIdOverride);
+}
+
+void GenericEnemyScript::OnCreate() { _follower = Get<WaypointFollower>(); }
+
+void GenericEnemyScript::BeginPlay() {
+    _hasPlayedDialogThisLevel = false;
+    if (_follower && _follower->CurrentLoopMode() == WaypointFollower::LoopMode::Teleport) {
+        _follower->OnPathEndedDelegates.Subscribe(this, &GenericEnemyScript::ShowJump);
+    }
+}
+
+void GenericEnemyScript::ShowJump() {
+    // PENDING(TeleportEffect): StartEffect(_follower->GetLastNodeInPath()->Position(), lifetime 2, duration 0.5)
+}
+
+void GenericEnemyScript::OnUpdate() {
+    if (CanTeleport && Teleporter && Teleporter->IsEnemyFadingOut(this)) {
+        _frostRendererAlpha = 0.f;
+    } else {
+        UpdateFrost();
+    }
+    ShowFrost();
+}
+
+void GenericEnemyScript::UpdateFrost() {
+    // PENDING(StopTotemScript): enabled = _isStopped || EndFrostElapsed >= 0; alpha from Start/EndFrostElapsed over FrostTransitionDuration
+}
+
+void GenericEnemyScript::ShowFrost() const {
+    if (!_frostRenderer) return;
+    _frostRenderer->SetEnabled(_frostRendererEnabled);
+    _frostRenderer->SetAlpha(_frostRendererAlpha);
+}
+
+void GenericEnemyScript::OnTriggerEnter(Collider& other) {
+    BeeScript* bee = other.Get<BeeScript>();
+    GameControl* control = GameControl::Instance();
+    if (CanDamagePlayer && control && (bee || other.Get<ViduzaBoss>())) {
+        control->TakeDamage(damage, GetTransform()->Position(), GetObject(), bee);
+        // PENDING(EffectsTools): if (control->IsMoving()) StartHitEffect in black at the enemy's position
+    } else if (GenericEnemyScript* enemy = other.Get<GenericEnemyScript>(); enemy && _canKillEnemy) {
+        SoundManager::Instance()->PlayAudioById(SoundManager::SOUND_ENEMY_DIE);
+        Die();
+        enemy->Die();
+    }
+}
+
+void GenericEnemyScript::Die() {
+    if (std::exchange(IsDying, true)) return;
+    if (_track) _track->Destroy();
+    GetObject()->Destroy();
+}
+
+void GenericEnemyScript::OnPointerDown(const PointerEvent&) {
+    Log::Info("Touched enemy");
+    // PENDING(DialogCanvas): once a level (_hasPlayedDialogThisLevel), queue or play TapDialogId() with {"Orb": GetObject()}
+}
+
+std::string GenericEnemyScript::TapDialogId() const {
+    if (!_speechDialogIdOverride.empty()) return _speechDialogIdOverride;
+    return fmt::format("D_orb_talk_{}", SaveManager::IsLevelComplete(kLastLevel) ? Random::Range(1, kLinesAfterTheEnding + 1) : 0);
+}
+
+void GenericEnemyScript::StartMovement() {
+    if (_follower) _follower->SetIsMoving(true);
+}
+
+void GenericEnemyScript::StopMovement() {
+    if (_follower) _follower->SetIsMoving(false);
+}
+
+void GenericEnemyScript::OnPlayBegin() {
+    if (CanMove && _follower) _follower->SetIsMovingCareful(true);
+}
+
+void GenericEnemyScript::SaveState() {
+    _savedState = State{BaseRestartState(GetObject()), _canKillEnemy, CanMove, CanDamagePlayer, _frostRendererAlpha, _frostRendererEnabled};
+}
+
+void GenericEnemyScript::RestoreState() {
+    if (!_savedState) return;
+    TransformTools::SetLocalTransformData(GetTransform(), _savedState->_transformData);
+    // PENDING(EffectsTools): EffectsTools::ResetTrail(GetObject());
+    _canKillEnemy = _savedState->_canKillEnemy;
+    CanMove = _savedState->_canMove;
+    CanDamagePlayer = _savedState->_canDamagePlayer;
+    _frostRendererAlpha = _savedState->_frostRendererAlpha;
+    _frostRendererEnabled = _savedState->_frostRendererEnabled;
+    ShowFrost();
+}
+
+}  // namespace game
