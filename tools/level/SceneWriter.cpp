@@ -145,6 +145,9 @@ private:
         variables["span"] = ToJson(places.back() - places.front());
         variables["points"] = ToJson(places);
         variables["offsets"] = ToJson(places, places.front());
+        variables["others"] = ToJson(std::vector(places.begin() + 1, places.end()));
+        variables["circuit"] = variables["points"];
+        variables["circuit"].push_back(variables["at"]);
         variables["curve"] = ToJson(SampleCurve(places));
         if (places.size() < 2) return;
         variables["route"] = NodeName(variables["name"], 0);

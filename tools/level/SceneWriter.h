@@ -12,6 +12,7 @@ namespace tools {
 ///     $name             the word's "name", numbered from its second use ("Orb", "Orb2"), or the line's name=
 ///     $at $to $span     the first place, the last, and the step between them
 ///     $points $offsets  every place, in the world and from the first
+///     $others $circuit  every place but the first; every place and then the first again
 ///     $curve            a point every 0.1 units along the places, with the corners rounded
 ///     $route $routeEnd  the first and last of a chain of path nodes, made at the places for whoever asks
 ///     $outlines         the edges of all that is not walkable
