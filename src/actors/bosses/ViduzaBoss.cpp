@@ -53,7 +53,8 @@ void ViduzaBoss::KeepPaceWithBlueBee() {
     const BeeScript* bee = GameControl::Instance()->GetBeeScript(Tags::BLUE);
     if (!bee) return;
     _mover->Speed = _walkingSpeed = bee->speed;
-    // PENDING(BoosterScript): on the bee's boost start / end log "Doda's boosting" / "Doda's stopped boosting" and set _mover->Speed
+    // PENDING(BoosterScript): on the bee's boost start / end log "Doda's boosting" / "Doda's stopped boosting" and set
+    // _mover->Speed
 }
 
 void ViduzaBoss::TraceRoute() {
@@ -109,7 +110,7 @@ void ViduzaBoss::ReturnToStart() {
     SetSorting(SortingLayers::FOREGROUND, true);
     GetTransform()->SetPosition(_start);
     _mover->Speed = _walkingSpeed;
-    _animator->SetInteger("direction", static_cast<int>(BeeScript::Direction::NONE));
+    _animator->SetInteger("direction", static_cast<int>(BeeScript::Direction::DOWN));
     _lineRenderer->SetEnabled(true);
 }
 
@@ -118,7 +119,9 @@ void ViduzaBoss::SetSorting(std::string_view layer, [[maybe_unused]] bool byHeig
     ColourTools::SetSpriteLayer(GetObject(), layer, kSortingOrder);
 }
 
-bool ViduzaBoss::IsMoving() const { return _mover && _mover->IsMoving; }
+bool ViduzaBoss::IsMoving() const {
+    return _mover && _mover->IsMoving;
+}
 
 void ViduzaBoss::SetIsMoving(bool isMoving) {
     _mover->IsMoving = isMoving;

@@ -25,7 +25,9 @@ constexpr std::array<Spell, 3> kSpells{{{"chargeBlue_trigger", ColourTools::blue
 constexpr float kCircleScale = 10.f;
 constexpr float kCircleDuration = 1.f;
 
-bool ArePathsReady() { return GameControl::Instance() && GameControl::Instance()->BeesPathReady(); }
+bool ArePathsReady() {
+    return GameControl::Instance() && GameControl::Instance()->BeesPathReady();
+}
 
 void SetBackgroundBlur([[maybe_unused]] float distance) {
     // PENDING(LevelBackground): "_BlurDistance" of the level background's material
@@ -53,12 +55,15 @@ void VoidScript::OnCreate() {
 }
 
 void VoidScript::OnStart() {
-    if (const Object* circle = GetObject()->FindChild("DecolourCircle")) _decolourRenderer = circle->Get<SpriteRenderer>();
+    if (const Object* circle = GetObject()->FindChild("DecolourCircle"))
+        _decolourRenderer = circle->Get<SpriteRenderer>();
     StartRoutine(Cycle());
 }
 
 // A puzzle set may be put away, with its Void, in the middle of a cast.
-void VoidScript::OnDisable() { EndEffect(); }
+void VoidScript::OnDisable() {
+    EndEffect();
+}
 
 Routine VoidScript::Cycle() {
     for (;;) {
@@ -87,7 +92,8 @@ void VoidScript::StartDecolourEffect() {
     Log::Info("Starting decolouring effect - beepathready? {}", ArePathsReady() ? "True" : "False");
     if (!ArePathsReady()) return;
     Log::Info("Starting decolouring effect");
-    // PENDING(ColourPhysicsSpawner): SetBackgroundBlur(ORIGINAL_BLUR_DISTANCE), ResetBoundaries, RecolourAnimation::DecolourAllRecolourables
+    // PENDING(ColourPhysicsSpawner): SetBackgroundBlur(ORIGINAL_BLUR_DISTANCE), ResetBoundaries,
+    // RecolourAnimation::DecolourAllRecolourables
     if (!_decolourRenderer) return;
     Transform* circle = _decolourRenderer->GetTransform();
     _decolourRenderer->SetAlpha(1.f);

@@ -77,7 +77,8 @@ Routine ChaseOnSightScript::Watch() {
 
 void ChaseOnSightScript::Look() {
     const auto isPrey = [this](const Object* object) {
-        return object && IsOnTheMove(*object) && glm::distance(object->GetTransform()->Position(), originalPos) <= seekRadius;
+        return object && IsOnTheMove(*object) &&
+               glm::distance(object->GetTransform()->Position(), originalPos) <= seekRadius;
     };
     if (isPrey(target)) return;
     const auto found = std::ranges::find_if(_chaseableObjects, isPrey);

@@ -30,7 +30,8 @@ void ChaseXYScript::BeginPlay() {
     GameControl* control = GameControl::Instance();
     if (!control) return;
     target = control->GetBee(isChaseDoda ? Tags::BLUE : Tags::RED);
-    if (const ViduzaBoss* runner = World::Find<ViduzaBoss>(); runner && !target && !isChaseDoda) target = runner->GetObject();
+    if (const ViduzaBoss* runner = World::Find<ViduzaBoss>(); runner && !target && !isChaseDoda)
+        target = runner->GetObject();
     if (target) GetTransform()->SetLocalScale(target->GetTransform()->LocalScale());
     control->OnGameOver.Subscribe(this, &ChaseXYScript::Stand);
 }

@@ -34,7 +34,9 @@ void GenericEnemyScript::Describe(Fields<GenericEnemyScript>& fields) {
         .Add("_speechDialogIdOverride", &GenericEnemyScript::_speechDialogIdOverride);
 }
 
-void GenericEnemyScript::OnCreate() { _follower = Get<WaypointFollower>(); }
+void GenericEnemyScript::OnCreate() {
+    _follower = Get<WaypointFollower>();
+}
 
 void GenericEnemyScript::BeginPlay() {
     _hasPlayedDialogThisLevel = false;
@@ -57,7 +59,8 @@ void GenericEnemyScript::OnUpdate() {
 }
 
 void GenericEnemyScript::UpdateFrost() {
-    // PENDING(StopTotemScript): enabled = _isStopped || EndFrostElapsed >= 0; alpha from Start/EndFrostElapsed over FrostTransitionDuration
+    // PENDING(StopTotemScript): enabled = _isStopped || EndFrostElapsed >= 0; alpha from Start/EndFrostElapsed over
+    // FrostTransitionDuration
 }
 
 void GenericEnemyScript::ShowFrost() const {
@@ -87,12 +90,14 @@ void GenericEnemyScript::Die() {
 
 void GenericEnemyScript::OnPointerDown(const PointerEvent&) {
     Log::Info("Touched enemy");
-    // PENDING(DialogCanvas): once a level (_hasPlayedDialogThisLevel), queue or play TapDialogId() with {"Orb": GetObject()}
+    // PENDING(DialogCanvas): once a level (_hasPlayedDialogThisLevel), queue or play TapDialogId() with {"Orb":
+    // GetObject()}
 }
 
 std::string GenericEnemyScript::TapDialogId() const {
     if (!_speechDialogIdOverride.empty()) return _speechDialogIdOverride;
-    return fmt::format("D_orb_talk_{}", SaveManager::IsLevelComplete(kLastLevel) ? Random::Range(1, kLinesAfterTheEnding + 1) : 0);
+    return fmt::format("D_orb_talk_{}",
+                       SaveManager::IsLevelComplete(kLastLevel) ? Random::Range(1, kLinesAfterTheEnding + 1) : 0);
 }
 
 void GenericEnemyScript::StartMovement() {
@@ -108,7 +113,8 @@ void GenericEnemyScript::OnPlayBegin() {
 }
 
 void GenericEnemyScript::SaveState() {
-    _savedState = State{BaseRestartState(GetObject()), _canKillEnemy, CanMove, CanDamagePlayer, _frostRendererAlpha, _frostRendererEnabled};
+    _savedState = State{BaseRestartState(GetObject()), _canKillEnemy,        CanMove, CanDamagePlayer,
+                        _frostRendererAlpha,           _frostRendererEnabled};
 }
 
 void GenericEnemyScript::RestoreState() {

@@ -70,7 +70,8 @@ void TeleportingEnemyAddon::BeginHandOver(bool toSelf) {
     _turn._selfEnabled = toSelf;
     Resting()->Follower()->SetIsMoving(false);
     ReturnToStart(*Active()->Follower());
-    // PENDING(TeleportEffect): StartEffect(Resting()'s position, lifetime _teleportDelay + 1.1, duration _teleportDelay)
+    // PENDING(TeleportEffect): StartEffect(Resting()'s position, lifetime _teleportDelay + 1.1, duration
+    // _teleportDelay)
     if (_teleportDelay <= 0.f) return FinishHandOver();
 
     OpenHoles();
@@ -123,7 +124,9 @@ void TeleportingEnemyAddon::SwitchCollision(Object* enemy, bool on) {
     enemy->Get<GenericEnemyScript>()->SetEnabled(on);
 }
 
-void TeleportingEnemyAddon::SaveState() { _savedState = State{BaseRestartState(GetObject()), _turn}; }
+void TeleportingEnemyAddon::SaveState() {
+    _savedState = State{BaseRestartState(GetObject()), _turn};
+}
 
 void TeleportingEnemyAddon::RestoreState() {
     if (!_savedState) return;

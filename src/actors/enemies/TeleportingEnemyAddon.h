@@ -17,7 +17,7 @@ class WaypointFollower;
 class TeleportingEnemyAddon : public LevelSerializable, public IRestartable {
 public:
     struct Turn {
-        bool _selfEnabled = true;         ///< It is this enemy's turn, or about to be.
+        bool _selfEnabled = true;       ///< It is this enemy's turn, or about to be.
         std::optional<float> handOver;  ///< Seconds until the one whose turn it is takes over.
     };
 

@@ -7,7 +7,9 @@ namespace game {
 
 REGISTER_COMPONENT(AbstractMover, LevelSerializable);
 
-void AbstractMover::Describe(Fields<AbstractMover>& fields) { fields.Add("_speed", &AbstractMover::Speed); }
+void AbstractMover::Describe(Fields<AbstractMover>& fields) {
+    fields.Add("_speed", &AbstractMover::Speed);
+}
 
 void AbstractMover::OnCreate() {
     _rigidbody2D = Get<RigidBody>();

@@ -29,7 +29,9 @@ void DirectMover::MoveTowardsForTime(Vec3, float, Vec3) {
     throw std::logic_error("DirectMover does not implement MoveTowardsForTime");
 }
 
-void DirectMover::SaveState() { _savedState = State{BaseRestartState(GetObject()), Speed, IsMoving, _destination}; }
+void DirectMover::SaveState() {
+    _savedState = State{BaseRestartState(GetObject()), Speed, IsMoving, _destination};
+}
 
 void DirectMover::RestoreState() {
     if (!_savedState) return;

@@ -14,14 +14,26 @@ void VectorListMover::OnUpdate() {
     if (!IsMoving) return;
     if (_destIndex >= _waypoints.size()) return Finish();
 
-    const float travel = Speed * Time::Delta();
-    for (float step = travel; step > _curveLineSegment; step -= _curveLineSegment) ++_destIndex;
-    _destIndex = std::min(_destIndex, _waypoints.size() - 1);
-
-    const Vec2 goal = _waypoints[_destIndex];
-    const Vec2 position = MoveTowards(GetTransform()->Position2D(), goal, travel);
+    // What is left of the step carries on past each point, so that the speed holds at any frame rate.
+    Vec2 position = GetTransform()->Position2D();
+    for (float travel = Speed * Time::Delta(); travel > 0.f && _destIndex < _waypoints.size(); ++_destIndex) {
+        const Vec2 goal = _waypoints[_destIndex];
+        const float gap = glm::distance(position, goal);
+        position = MoveTowards(position, goal, travel);
+        if (gap > travel) break;
+        travel -= gap;
+    }
     GetTransform()->SetPosition(WithZ(position));
-    if (position == goal) ++_destIndex;
+}
+
+void VectorListMover::SetWaypoints(std::vector<Vec3> newWaypoints) {
+    _waypoints = std::move(newWaypoints);
+    _destIndex = 0;
+}
+
+Vec3 VectorListMover::Heading() const {
+    return _waypoints.empty() ? GetTransform()->Position()
+                              : _waypoints[std::min(_destIndex + 2, _waypoints.size() - 1)];
 }
 
 void VectorListMover::Finish() {

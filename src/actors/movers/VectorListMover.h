@@ -16,12 +16,11 @@ public:
     bool IsMoving = false;
     Event<> OnReachedEnd;
 
-    void SetWaypoints(std::vector<Vec3> newWaypoints) { _waypoints = std::move(newWaypoints); }
+    void SetWaypoints(std::vector<Vec3> newWaypoints);
+    /// A point a little way ahead, to face.
+    Vec3 Heading() const;
 
 private:
-    /// The spacing that the points are taken to have: the target runs ahead by one for each such distance travelled.
-    static constexpr float _curveLineSegment = 0.1f;
-
     void OnUpdate() override;
     void Finish();
 

@@ -40,7 +40,8 @@ void WaypointFollower::FitSpeedToTime() {
     const float waits = std::reduce(WaypointDelay.begin(), WaypointDelay.end());
     const float travelTime = CompletePathTime - waits * (_now._loopMode == LoopMode::Yoyo ? 2.f : 1.f);
     if (travelTime <= 0.f) {
-        return Log::Warning("{} has no time left to travel in after its waits; it keeps its own speed", GetObject()->Name());
+        return Log::Warning("{} has no time left to travel in after its waits; it keeps its own speed",
+                            GetObject()->Name());
     }
     CompletePathTime = travelTime;
     _mover->Speed = _pathDistance / travelTime;
@@ -127,7 +128,8 @@ void WaypointFollower::MoveObject() {
     _now._moveObjectCalled = true;
     if (_now._requiredWaitTime > 0.f) _now._waitTimeElapsed += Time::Delta();
     if (IsWaitingForDelayAtNode()) return;
-    if (_now._loopMode == LoopMode::Teleport && _now._currentNode == StartingNode && _now._waitForTeleport) TeleportBack();
+    if (_now._loopMode == LoopMode::Teleport && _now._currentNode == StartingNode && _now._waitForTeleport)
+        TeleportBack();
     _now._waitTimeElapsed = _now._requiredWaitTime = 0.f;
 
     // Legs of no length cost nothing, so the passes are bounded by the path as well as by the budget.
@@ -200,7 +202,9 @@ void WaypointFollower::Reverse() {
     _now._isReversing = !_now._isReversing;
 }
 
-void WaypointFollower::SaveState() { _savedState = State{BaseRestartState(GetObject()), _now}; }
+void WaypointFollower::SaveState() {
+    _savedState = State{BaseRestartState(GetObject()), _now};
+}
 
 void WaypointFollower::RestoreState() {
     if (!_savedState) return;

@@ -46,7 +46,8 @@ WaypointNode* WaypointNode::GetFirstNodeInPath() {
     const std::vector<WaypointNode*> nodes = World::FindAll<WaypointNode>();
     WaypointNode* first = this;
     for (int steps = 0; steps < kLongestChain; ++steps) {
-        const auto before = std::ranges::find_if(nodes, [&](const WaypointNode* node) { return node->NextNode == first; });
+        const auto before =
+            std::ranges::find_if(nodes, [&](const WaypointNode* node) { return node->NextNode == first; });
         if (before == nodes.end()) break;
         first = *before;
     }

@@ -1,0 +1,92 @@
+#include "actors/movers/WaypointFollower.h"
+
+#include "actors/movers/DirectMover.h"
+#include "engine/base/Names.h"
+#include "support/WorldTest.h"
+
+namespace game {
+namespace {
+
+using LoopMode = WaypointFollower::LoopMode;
+
+class WaypointFollowerTest : public WorldTest {
+protected:
+    ~WaypointFollowerTest() override { WaypointFollower::_checkCanMove = nullptr; }
+
+    /// A follower that walks one unit a second through `places`, counting its path ends.
+    WaypointFollower* Walker(LoopMode mode, const std::vector<Vec2>& places) {
+        auto* follower = Spawn<WaypointFollower>();
+        follower->GetObject()->Add<DirectMover>()->Speed = 1.f;
+        follower->SetCurrentLoopMode(mode);
+        follower->OnPathEndedDelegates.Subscribe({}, [this] { ++pathEnds; });
+        Ref<WaypointNode>* link = &follower->StartingNode;
+        for (const Vec2 place : places) {
+            *link = Spawn<WaypointNode>();
+            (*link)->GetTransform()->SetPosition(place);
+            link = &(*link)->NextNode;
+        }
+        return follower;
+    }
+
+    static float DistanceOf(const WaypointFollower* follower, Vec2 place) {
+        return glm::distance(follower->GetTransform()->Position2D(), place);
+    }
+
+    int pathEnds = 0;
+};
+
+TEST_F(WaypointFollowerTest, EachLoopModeGoesItsOwnWayAtTheEnd) {
+    const std::tuple<LoopMode, float, Vec2, int> cases[] = {
+        {LoopMode::None, 9.f, {3, 4}, 0},
+        {LoopMode::Yoyo, 9.f, {3, 2}, 1},
+        {LoopMode::Yoyo, 15.f, {1, 0}, 1},
+        {LoopMode::Loop, 9.5f, {1.5f, 2}, 0},
+        {LoopMode::Loop, 13.f, {1, 0}, 1},
+        {LoopMode::Teleport, 9.f, {2, 0}, 1},
+        {LoopMode::DeferTeleport, 9.5f, {1.5f, 2}, 1},
+    };
+    for (const auto& [mode, seconds, place, ends] : cases) {
+        SCOPED_TRACE(EnumName(mode));
+        World::Reset();
+        pathEnds = 0;
+        const WaypointFollower* follower = Walker(mode, {{0, 0}, {3, 0}, {3, 4}});
+        LevelSerializable::BeginPlayAllSerializablesForce();
+        StepSeconds(seconds);
+        EXPECT_LT(DistanceOf(follower, place), 0.1f);
+        EXPECT_EQ(pathEnds, ends);
+    }
+}
+
+TEST_F(WaypointFollowerTest, AFreezeHoldsItsWaitAndACheckpointBringsItBack) {
+    WaypointFollower* follower = Walker(LoopMode::Yoyo, {{0, 0}, {5, 0}});
+    follower->WaypointDelay = {1.f};
+    LevelSerializable::BeginPlayAllSerializablesForce();
+    StepSeconds(0.5f);
+    for (IRestartable* part : World::FindAll<IRestartable>()) part->SaveState();
+    WaypointFollower::_checkCanMove = [] { return false; };
+    StepSeconds(3.f);
+    WaypointFollower::_checkCanMove = nullptr;
+    StepSeconds(2.5f);
+    EXPECT_LT(DistanceOf(follower, {2, 0}), 0.1f);
+
+    follower->Reverse();
+    for (IRestartable* part : World::FindAll<IRestartable>()) part->RestoreState();
+    StepSeconds(1.5f);
+    EXPECT_LT(DistanceOf(follower, {1, 0}), 0.1f);
+}
+
+TEST_F(WaypointFollowerTest, DegeneratePathsNeitherSpinNorRunWild) {
+    WaypointFollower* stuck = Walker(LoopMode::Loop, {{0, 0}, {0, 0}, {0, 0}});
+    stuck->PointsAreClose = true;
+    WaypointFollower* late = Walker(LoopMode::Yoyo, {{0, 0}, {5, 0}});
+    late->UseTime = true;
+    late->CompletePathTime = 2.f;
+    late->WaypointDelay = {0.5f, 0.5f};
+    LevelSerializable::BeginPlayAllSerializablesForce();
+    StepSeconds(1.5f);
+    EXPECT_EQ(late->Mover()->Speed, 1.f);
+    EXPECT_LT(DistanceOf(late, {1, 0}), 0.1f);
+}
+
+}  // namespace
+}  // namespace game
