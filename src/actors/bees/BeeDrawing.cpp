@@ -187,8 +187,8 @@ bool BeeScript::AddPointIfValid(Vec3 pos, Vec3& resultingPos) {
         WarnPathTooLong();
         return false;
     }
-    RunOnDrawUpdate(from, PathEnd(), true);
     _costBeforePlay = pathCost;
+    RunOnDrawUpdate(from, PathEnd(), true);
     return true;
 }
 

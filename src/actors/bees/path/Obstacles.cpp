@@ -11,8 +11,8 @@ constexpr float kFeeler = 0.004f;
 /// How far the pen slides along an edge before it looks for the way to its target again.
 constexpr float kStride = 0.2f;
 constexpr int kMostStrides = 64;
-/// A slide that gains less than this is no progress.
-constexpr float kLeastGain = 0.001f;
+/// A move must bring the pen nearer by this share of its length, or a trembling hand would scrub it to and fro.
+constexpr float kLeastGain = 0.1f;
 constexpr float kStraightOn = 0.99999f;
 
 Vec2 Perpendicular(Vec2 v) {
@@ -75,11 +75,14 @@ std::vector<Vec2> Glide(Vec2 from, Vec2 target, float clearance) {
             route.push_back(target);
             break;
         }
-        const Vec2 beside = Approach(pen, *hit, clearance);
+        // A pen that is nearer to the edge already stays so: backing off would undo what the slide gains.
+        const float gap = std::clamp(glm::dot(pen - hit->point, hit->normal), 2.f * kFeeler, clearance);
+        const Vec2 beside = Approach(pen, *hit, gap);
         const Vec2 along = Perpendicular(hit->normal);
         const float slide = std::clamp(glm::dot(target - beside, along), -kStride, kStride);
         const Vec2 slid = Step(beside, beside + along * slide, clearance).value_or(beside);
-        if (glm::distance(slid, target) > glm::distance(pen, target) - kLeastGain) break;
+        const float gain = glm::distance(pen, target) - glm::distance(slid, target);
+        if (gain <= kLeastGain * std::max(glm::distance(pen, slid), kFeeler)) break;
         if (Cast(pen, slid)) Extend(route, beside);
         Extend(route, slid);
     }
