@@ -15,6 +15,9 @@
 #include "level/goals/EndPointScript.h"
 #include "level/goals/FeedbackScript.h"
 #include "platform/Device.h"
+#include "ui/hud/PlayingCanvasScript.h"
+#include "ui/canvas/UIDisplayScript.h"
+#include "core/strings/StringManager.h"
 
 namespace game {
 namespace {
@@ -28,6 +31,7 @@ constexpr Vec3 kCrystalFoot{0.f, -0.5f, 0.f};
 constexpr Vec3 kInFrontOfCrystal{0.f, -1.3f, 0.f};
 
 constexpr float kTooLongShakeSeconds = 0.4f;
+constexpr float kTooLongWarningSeconds = 2.f;
 
 /// The keyboard and gamepad pen moves in small steps, which a wide clearance would turn into bounces.
 float Clearance() {
@@ -47,8 +51,12 @@ void WarnPathTooLong() {
     if (Camera* camera = Camera::Main()) {
         Tweens::ShakePosition(camera->GetTransform(), kTooLongShakeSeconds, {.strength = 1.f, .vibrato = 30});
     }
-    // PENDING(PlayingCanvasScript): unless IntroManager's introOngoing, DisplayText(PathIsTooLongWarning, 2, -1, -1,
-    // id)
+    // PENDING(IntroManager): return while introOngoing
+    const UIDisplayScript* screens = UIDisplayScript::Instance();
+    if (PlayingCanvasScript* hud = screens ? screens->GetPlayingCanvasScript() : nullptr) {
+        constexpr qm_string kWarning = qm_string::PathIsTooLongWarning;
+        hud->DisplayText(StringManager::Instance()->GetString(kWarning), kTooLongWarningSeconds, -1, -1.f, kWarning);
+    }
 }
 
 }  // namespace

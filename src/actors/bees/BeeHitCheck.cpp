@@ -4,13 +4,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Fields.h"
+#include "actors/enemies/GenericEnemyScript.h"
 
 namespace game {
 namespace {
 
 bool IsEnemy(const Collider& other) {
-    // PENDING(GenericEnemyScript): return other.Get<GenericEnemyScript>() != nullptr;
-    return other.GetObject()->Tag() == "Enemy";
+    return other.Get<GenericEnemyScript>() != nullptr;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "level/control/GameControl.h"
 #include "level/goals/EndPointScript.h"
 #include "level/goals/FeedbackScript.h"
+#include "ui/hud/GeneralButtonScript.h"
 
 namespace game {
 namespace {
@@ -124,8 +125,10 @@ void BeeScript::StandOnStartPoint() {
 }
 
 void BeeScript::BindAbilityButton() {
-    // PENDING(GeneralButtonScript): on World::FindByTag(IsBlue() ? Tags::BLUEACTIVE : Tags::REDACTIVE), bee = this
-    Log::Info("NO BUTTON FOR ACTIVE.");
+    const Object* tagged = World::FindByTag(IsBlue() ? Tags::BLUEACTIVE : Tags::REDACTIVE);
+    GeneralButtonScript* button = tagged ? tagged->Get<GeneralButtonScript>() : nullptr;
+    if (!button) return Log::Info("NO BUTTON FOR ACTIVE.");
+    button->bee = this;
 }
 
 void BeeScript::ActivateActive() {

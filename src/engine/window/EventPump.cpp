@@ -97,7 +97,7 @@ private:
 
     void HandleFinger(const SDL_TouchFingerEvent& event) {
         // Fingers on a laptop's touchpad move the mouse; they are not on the screen.
-        if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
+        if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
         const Vec2 position = FingerToScreen(event);
         if (event.type == SDL_FINGERDOWN) _devices.ReportFingerDown(event.fingerId, position);
         if (event.type == SDL_FINGERMOTION) _devices.ReportFingerMove(event.fingerId, position);
