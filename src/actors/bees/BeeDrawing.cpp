@@ -5,6 +5,7 @@
 #include "actors/bees/path/Polyline.h"
 #include "actors/bees/pen/KeyBeeController.h"
 #include "core/sound/SoundManager.h"
+#include "core/strings/StringManager.h"
 #include "core/tools/Utility.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
@@ -15,9 +16,8 @@
 #include "level/goals/EndPointScript.h"
 #include "level/goals/FeedbackScript.h"
 #include "platform/Device.h"
-#include "ui/hud/PlayingCanvasScript.h"
 #include "ui/canvas/UIDisplayScript.h"
-#include "core/strings/StringManager.h"
+#include "ui/hud/PlayingCanvasScript.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 #include "actors/bees/BeeHitCheck.h"
 
 #include "actors/bees/BeeScript.h"
+#include "actors/enemies/GenericEnemyScript.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Fields.h"
-#include "actors/enemies/GenericEnemyScript.h"
 
 namespace game {
 namespace {

@@ -128,7 +128,7 @@ void BeeScript::BindAbilityButton() {
     const Object* tagged = World::FindByTag(IsBlue() ? Tags::BLUEACTIVE : Tags::REDACTIVE);
     GeneralButtonScript* button = tagged ? tagged->Get<GeneralButtonScript>() : nullptr;
     if (!button) return Log::Info("NO BUTTON FOR ACTIVE.");
-    button->bee = this;
+    button->ConnectBee(this);
 }
 
 void BeeScript::ActivateActive() {

@@ -1,7 +1,7 @@
 #include "actors/bees/pen/DrawingRecorder.h"
 
-#include "engine/scene/Fields.h"
 #include "actors/movers/WaypointNode.h"
+#include "engine/scene/Fields.h"
 
 namespace game {
 

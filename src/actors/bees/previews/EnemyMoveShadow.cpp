@@ -4,11 +4,11 @@
 #include "actors/enemies/GenericEnemyScript.h"
 #include "actors/movers/WaypointFollower.h"
 #include "core/constants/SortingLayers.h"
+#include "core/tools/GeneralTools.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "level/control/GameControl.h"
-#include "core/tools/GeneralTools.h"
-#include "engine/animation/Animator.h"
 
 namespace game {
 namespace {
