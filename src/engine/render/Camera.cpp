@@ -1,5 +1,8 @@
 #include "engine/render/Camera.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Resources.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/World.h"
 #include "engine/window/Screen.h"
@@ -38,6 +41,16 @@ Camera* Camera::Main() {
     const std::vector<Camera*> cameras = World::FindAll<Camera>();
     const auto found = std::ranges::find_if(cameras, IsMain);
     return main = found == cameras.end() ? nullptr : *found;
+}
+
+LayerMask Camera::DefaultCullingMask() {
+    static const LayerMask mask = [] {
+        const Json project = Resources::ReadJson("project");
+        LayerMask visible;
+        for (const Json& name : project.at("hiddenLayers")) visible.bits &= ~LayerMask::Of({name.get<std::string>()}).bits;
+        return visible;
+    }();
+    return mask;
 }
 
 void Camera::CopyFrom(const Camera& other) {

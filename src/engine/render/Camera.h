@@ -15,6 +15,9 @@ public:
     /// The running camera whose object is tagged "MainCamera"; null when there is none.
     static Camera* Main();
 
+    /// Every layer but the "hiddenLayers" of "project.json".
+    static LayerMask DefaultCullingMask();
+
     /// Takes over the other camera's settings and its place.
     void CopyFrom(const Camera& other);
 
@@ -38,7 +41,7 @@ public:
     float Depth = 0.f;             ///< Cameras draw from the lowest depth up.
     bool Clears = true;            ///< Whether it starts from `BackgroundColor`, or from what is there already.
     Color BackgroundColor = Color::Black();
-    LayerMask CullingMask;
+    LayerMask CullingMask = DefaultCullingMask();
     Rect Viewport{Vec2(0.f), Vec2(1.f)};  ///< Its share of the screen or texture.
     TexturePtr TargetTexture;             ///< A render target, or none for the screen.
 };
