@@ -3,6 +3,7 @@
 
 uniform sampler2D _ColourableTex;  // Premultiplied: alpha is how thickly paint lies, the rest is whose it is.
 uniform vec4 _ColourableArea;      // Its bottom left corner in the world, and one over its size.
+uniform float _HasPaint = 0;       // 0 while no camera fills that texture.
 uniform float _Flooded = 0;        // The height up to which the ground is in colour without any paint, 0 to 1.
 uniform float _UsePartialColour = 0;
 uniform float _HasTwoEndpoints = 0;
@@ -29,7 +30,7 @@ void main() {
     color.rgb = swapHues(color.rgb);
 
     vec2 place = (vWorld - _ColourableArea.xy) * _ColourableArea.zw;
-    vec4 paint = textureLod(_ColourableTex, vec2(mix(place.x, 1.0 - place.x, _FlipX), place.y), 0.0);
+    vec4 paint = textureLod(_ColourableTex, vec2(mix(place.x, 1.0 - place.x, _FlipX), place.y), 0.0) * _HasPaint;
     float depth = max((paint.a - SHORE) * 6.0, (_Flooded * 1.4 - 0.2 - vLocal.y) * 10.0);
 
     float least = _HasTwoEndpoints * (1.0 - _UsePartialColour) * FIRST_WALK;
