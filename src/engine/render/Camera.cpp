@@ -47,7 +47,8 @@ LayerMask Camera::DefaultCullingMask() {
     static const LayerMask mask = [] {
         const Json project = Resources::ReadJson("project");
         LayerMask visible;
-        for (const Json& name : project.at("hiddenLayers")) visible.bits &= ~LayerMask::Of({name.get<std::string>()}).bits;
+        for (const Json& name : project.at("hiddenLayers"))
+            visible.bits &= ~LayerMask::Of({name.get<std::string>()}).bits;
         return visible;
     }();
     return mask;

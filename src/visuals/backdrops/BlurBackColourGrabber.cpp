@@ -7,7 +7,8 @@ namespace game {
 REGISTER_COMPONENT(BlurBackColourGrabber);
 
 void BlurBackColourGrabber::Describe(Fields<BlurBackColourGrabber>& fields) {
-    fields.Add("_sceneTexture", &BlurBackColourGrabber::_sceneTexture).Add("_renderer", &BlurBackColourGrabber::_renderer);
+    fields.Add("_sceneTexture", &BlurBackColourGrabber::_sceneTexture)
+        .Add("_renderer", &BlurBackColourGrabber::_renderer);
 }
 
 void BlurBackColourGrabber::Apply(Blitter& blitter, const Texture& /*source*/) {

@@ -18,7 +18,7 @@ private:
     void OnStart() override;
 
     TexturePtr _sceneTexture;
-    Ref<Renderer> _renderer;               ///< The backdrop, which gets the result as "_AvgTexture".
+    Ref<Renderer> _renderer;                    ///< The backdrop, which gets the result as "_AvgTexture".
     std::vector<TexturePtr> _lowerResTextures;  ///< Each smaller than the one before.
 };
 

@@ -80,7 +80,8 @@ void GradientTexture::FitToView() {
 REGISTER_COMPONENT(Gradient3Texture, GradientTexture);
 
 void Gradient3Texture::Describe(Fields<Gradient3Texture>& fields) {
-    fields.Add("_middleColor", &Gradient3Texture::_middleColor).Add("_isRecolourAnim", &Gradient3Texture::_isRecolourAnim);
+    fields.Add("_middleColor", &Gradient3Texture::_middleColor)
+        .Add("_isRecolourAnim", &Gradient3Texture::_isRecolourAnim);
 }
 
 void Gradient3Texture::ResetTexture() {

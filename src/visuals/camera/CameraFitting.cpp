@@ -51,7 +51,8 @@ void SetTargetRenderTexture::BeginPlay() {
     Camera* camera = Get<Camera>();
     if (!camera) return;
     // Play begins again with each level of a sequence, and the view must not grow each time.
-    if (!std::exchange(_widened, true)) camera->OrthographicSize = GeneralTools::CalcOrthosize(camera->OrthographicSize);
+    if (!std::exchange(_widened, true))
+        camera->OrthographicSize = GeneralTools::CalcOrthosize(camera->OrthographicSize);
     camera->TargetTexture = GeneralTools::IsWidescreen() ? _wideScreenTexture : _nonWidescreenTexture;
 }
 

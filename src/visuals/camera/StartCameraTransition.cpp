@@ -4,6 +4,7 @@
 #include "core/tools/GeneralTools.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
+#include "ui/overlays/OverlayText.h"
 
 namespace game {
 
@@ -18,7 +19,8 @@ void StartCameraTransition::Describe(Fields<StartCameraTransition>& fields) {
 
 void StartCameraTransition::OnInitialize() {
     if (GeneralTools::GetBaseLevelName() == GeneralString::LevelCreatorScene) return RunTransition();
-    // PENDING(OverlayText): subscribe &StartCameraTransition::RunTransition to its OnEnd
+    if (OverlayText* title = OverlayText::Instance())
+        title->OnEnd.Subscribe(this, &StartCameraTransition::RunTransition);
 }
 
 void StartCameraTransition::RunTransition() {

@@ -33,7 +33,8 @@ Object* Spawn(const char* path, Vec3 position) {
 }
 
 void DestroyAfter(Object* effect, float seconds) {
-    TweenUtilities::RunAfterDelay(effect, [effect] { effect->Destroy(); }, seconds);
+    TweenUtilities::RunAfterDelay(
+        effect, [effect] { effect->Destroy(); }, seconds);
 }
 
 void SpawnTinted(const char* path, Vec3 position, Color colour, float seconds) {
@@ -80,7 +81,8 @@ void EffectsTools::StartDiamondWave(Vec3 position, float duration) {
 }
 
 void EffectsTools::StartCrystalTouched(std::string_view tag, Vec3 position) {
-    DestroyAfter(Spawn(tag == Tags::BLUE ? _crystalTouchedBluePrefabPath : _crystalTouchedRedPrefabPath, position), 2.f);
+    DestroyAfter(Spawn(tag == Tags::BLUE ? _crystalTouchedBluePrefabPath : _crystalTouchedRedPrefabPath, position),
+                 2.f);
 }
 
 void EffectsTools::StartHitEffect(Vec3 position, Color colour) {

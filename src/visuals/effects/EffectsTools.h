@@ -10,7 +10,7 @@
 namespace engine {
 class ParticleSystem;
 class PolygonCollider;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -89,11 +89,14 @@ void StoryParticleObject::EndParticle(float duration) {
     ParticleSystem* filled = _filledParticleSystem;
     const float startDelay = std::exchange(filled->StartDelay, 0.f);
     _hollowParticleSystem->Play();
-    if (startDelay > 0.f) TweenUtilities::RunAfterDelay(filled, [=] { filled->StartDelay = startDelay; }, 0.5f);
+    if (startDelay > 0.f)
+        TweenUtilities::RunAfterDelay(
+            filled, [=] { filled->StartDelay = startDelay; }, 0.5f);
 }
 
 StoryParticleObject* StoryParticleObject::DelayedEnd(float endDuration, float delay, float speed) {
-    TweenUtilities::RunAfterDelay(this, [=, this] { End(endDuration); }, delay < 0.f ? _beginDuration / speed : delay);
+    TweenUtilities::RunAfterDelay(
+        this, [=, this] { End(endDuration); }, delay < 0.f ? _beginDuration / speed : delay);
     return this;
 }
 
@@ -150,7 +153,8 @@ void StoryParticleObject::Begin(TweenCallback callback, SPCallback spCallback, f
             spCallback(this);
         }
     };
-    TweenUtilities::RunAfterDelay(this, [=, this] { RunMidpoint(speed); }, _midpointDuration / speed);
+    TweenUtilities::RunAfterDelay(
+        this, [=, this] { RunMidpoint(speed); }, _midpointDuration / speed);
     TweenUtilities::RunAfterDelay(this, finish, _beginDuration / speed);
 }
 

@@ -53,7 +53,9 @@ void StarScript::OnStart() {
         .SetLoops(kForever, LoopType::Yoyo)
         .SetTarget(this);
     const float furthest = GetTransform()->Position().y + Random::Range(-1.3f, 1.3f);
-    Tweens::MoveY(GetTransform(), furthest, Random::Range(7.f, 10.f)).SetLoops(kForever, LoopType::Yoyo).SetTarget(this);
+    Tweens::MoveY(GetTransform(), furthest, Random::Range(7.f, 10.f))
+        .SetLoops(kForever, LoopType::Yoyo)
+        .SetTarget(this);
 }
 
 REGISTER_COMPONENT(ColourizeChildSprites);

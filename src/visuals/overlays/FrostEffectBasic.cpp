@@ -76,9 +76,9 @@ void FrostEffectBasic::KillTweens() const {
 }
 
 void FrostEffectBasic::MoveLight(float height, float duration, Ease ease) {
-    Tweens::Value(this, _material->GetVector("_LightPos"), Vec4(-3.f, height, -2.5f, 0.f), duration, [this](Vec4 light) {
-        _material->SetVector("_LightPos", light);
-    }).SetEase(ease);
+    Tweens::Value(this, _material->GetVector("_LightPos"), Vec4(-3.f, height, -2.5f, 0.f), duration,
+                  [this](Vec4 light) { _material->SetVector("_LightPos", light); })
+        .SetEase(ease);
 }
 
 }  // namespace game

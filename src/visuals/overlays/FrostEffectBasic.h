@@ -3,6 +3,7 @@
 
 #include "core/Prelude.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Ease.h"
 
 namespace game {
 

@@ -1,7 +1,6 @@
 #include "visuals/recolour/ColourPhysicsSpawner.h"
 
 #include "actors/bees/BeeScript.h"
-#include "core/constants/GeneralString.h"
 #include "core/constants/Tags.h"
 #include "core/tools/GeneralTools.h"
 #include "core/tools/TransformTools.h"
@@ -29,12 +28,6 @@ constexpr float kWideExpandScale = 32.f;
 constexpr float kSwellSeconds = 1.3f;
 constexpr float kSweepSeconds = 0.5f;
 constexpr float kFloodBurstSeconds = 2.f;
-
-/// Whether a level loader will initialise the spawner.
-bool IsLoaderDriven(const std::string& scene) {
-    return scene == GeneralString::DefaultLevelAdditive || scene == GeneralString::LevelCreatorScene ||
-           scene == GeneralString::LoadingScene || scene == "DefaultLevel";
-}
 
 LevelBackground* CurrentBackground() {
     return GameControl::Instance() ? GameControl::Instance()->CurrentLevelBackground.Get() : nullptr;
@@ -66,7 +59,7 @@ void ColourPhysicsSpawner::OnCreate() {
 }
 
 void ColourPhysicsSpawner::OnStart() {
-    if (!IsLoaderDriven(Scenes::Active()->Name())) Initialize();
+    if (!GameControl::IsIgnoredLevel()) Initialize();
     for (const Transform* boundary : Boundaries()) {
         if (boundary) TransformTools::StoreTransform(boundary);
     }

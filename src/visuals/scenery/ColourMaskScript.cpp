@@ -47,7 +47,8 @@ void ColourMaskScript::AnimateMasks() {
         const Vec2 fullSize(strip.SizeDelta().x, height);
         if (isBackground) {
             strip.SetSizeDelta(fullSize);
-        } else if (const Tween growth = strip.ResizeTo(fullSize, SecondsForStrip(i)); spreadType != SpreadType::NORMAL) {
+        } else if (const Tween growth = strip.ResizeTo(fullSize, SecondsForStrip(i));
+                   spreadType != SpreadType::NORMAL) {
             growth.SetEase(Ease::InOutBounce);
         }
     }
@@ -55,7 +56,8 @@ void ColourMaskScript::AnimateMasks() {
         anim->SetSpeed(1.f / seconds);
         anim->SetTrigger("AnimateMask");
     }
-    TweenUtilities::RunAfterDelay(this, [this] { HandOverToBuilding(); }, seconds);
+    TweenUtilities::RunAfterDelay(
+        this, [this] { HandOverToBuilding(); }, seconds);
 }
 
 void ColourMaskScript::OnCreate() {

@@ -9,7 +9,7 @@
 namespace engine {
 class Animator;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -52,7 +52,9 @@ void DynamicSortingOrder::OnLateUpdate() {
         _canvas->SetSortingLayer(SortingLayers::FOREGROUND);
         _canvas->SetSortingOrder(SortingOrder + 1);
     }
-    if (std::exchange(_doesNotMove, false)) TweenUtilities::RunAfterXFrame(this, [this] { Destroy(); }, 2);
+    if (std::exchange(_doesNotMove, false))
+        TweenUtilities::RunAfterXFrame(
+            this, [this] { Destroy(); }, 2);
 }
 
 REGISTER_COMPONENT(DynamicSortingOrderForLight, LevelSerializable);
@@ -70,7 +72,8 @@ void DynamicSortingOrderForLight::OnStart() {
 
 void DynamicSortingOrderForLight::OnLateUpdate() {
     if (stopUpdateNow || !MainCamera()) return;
-    SortingOrder = -static_cast<int>(MainCamera()->WorldToScreen({0.f, GetTransform()->Position().y + sortingOffset}).y);
+    SortingOrder =
+        -static_cast<int>(MainCamera()->WorldToScreen({0.f, GetTransform()->Position().y + sortingOffset}).y);
     if (_spriteRenderer) _spriteRenderer->SetSortingOrder(SortingOrder);
 }
 

@@ -8,7 +8,7 @@ namespace engine {
 class Canvas;
 class ParticleSystem;
 class TrailRenderer;
-}
+}  // namespace engine
 
 namespace game {
 

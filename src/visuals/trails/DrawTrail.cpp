@@ -5,6 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "level/control/GameControl.h"
+#include "ui/hud/PlayingCanvasScript.h"
 #include "visuals/ornaments/Movers.h"
 
 namespace game {
@@ -26,7 +27,7 @@ DrawTrail* DrawTrail::GetTrail(std::string_view tag) {
 }
 
 void DrawTrail::OnInitialize() {
-    ListenToPlayButton();
+    PlayingCanvasScript::OnClickPlayButtonDel.Subscribe(this, &DrawTrail::OnClickPlayButton);
     if (!GameControl::Instance()) return;
     for (BeeScript* bee : GameControl::Instance()->bees) {
         if (!bee || bee->GetObject()->Tag() != GetObject()->Tag()) continue;
@@ -40,7 +41,6 @@ void DrawTrail::OnInitialize() {
 }
 
 void DrawTrail::OnPostRestart() {
-    ListenToPlayButton();
     HideCircle();
 }
 
@@ -82,7 +82,8 @@ void DrawTrail::OnClickPlayButton(bool ready) {
     _circleTween = Tweens::PunchScale(trailHeadCircle->GetTransform(), Vec3(1.f), kPunchSeconds, {.vibrato = 1});
     if (!circleRotate) return;
     circleRotate->speed = kPunchSpin * originalRotateSpd;
-    TweenUtilities::RunAfterDelay(this, [this] { circleRotate->speed = originalRotateSpd; }, kPunchSeconds);
+    TweenUtilities::RunAfterDelay(
+        this, [this] { circleRotate->speed = originalRotateSpd; }, kPunchSeconds);
 }
 
 void DrawTrail::StopHeadEmphasis() {
@@ -100,10 +101,6 @@ void DrawTrail::OnCreate() {
     trailHeadCircle = circle->Get<SpriteRenderer>();
     circleRotate = circle->Get<Rotate>();
     if (circleRotate) originalRotateSpd = circleRotate->speed;
-}
-
-void DrawTrail::ListenToPlayButton() {
-    // PENDING(PlayingCanvasScript): if the display exists, OnClickPlayButtonDel.Subscribe(this, &DrawTrail::OnClickPlayButton)
 }
 
 void DrawTrail::HideCircle() {

@@ -37,7 +37,6 @@ private:
     void OnCreate() override;
     void OnStart() override { HideCircle(); }
 
-    void ListenToPlayButton();
     void HideCircle();
 
     Ref<ParticleSystem> ps;
