@@ -18,6 +18,8 @@
 #include "platform/Device.h"
 #include "ui/canvas/UIDisplayScript.h"
 #include "ui/hud/PlayingCanvasScript.h"
+#include "visuals/recolour/ColourPhysicsSpawner.h"
+#include "visuals/recolour/RecolourAnimation.h"
 
 namespace game {
 namespace {
@@ -42,7 +44,7 @@ float Clearance() {
 }
 
 void DecolourWorldIfColoured(std::string_view reason) {
-    // PENDING(RecolourAnimation): if (!RecolourAnimation::IsAnyRecolouring()) return;
+    if (!RecolourAnimation::IsAnyRecolouring()) return;
     Log::Info("{}", reason);
     GameControl::Instance()->DecolourWorld();
 }
@@ -68,7 +70,7 @@ void BeeScript::OnSelected(bool resetPath) {
     BeeScript* previous = control->selected;
     if (previous == this) {
         ResetPath();
-        // PENDING(ColourPhysicsSpawner): when it exists, ResetParticles(0.1f)
+        if (ColourPhysicsSpawner* spawner = ColourPhysicsSpawner::Instance()) spawner->ResetParticles(0.1f);
         Log::Info("Reseting path");
         RunOnDrawResetPath();
         _beeFeedback->DeactivateHighlighted();

@@ -21,6 +21,8 @@
 #include "level/goals/EndPointScript.h"
 #include "level/goals/FeedbackScript.h"
 #include "ui/hud/GeneralButtonScript.h"
+#include "visuals/scenery/DynamicSortingOrder.h"
+#include "visuals/trails/BeeWalkTrail.h"
 
 namespace game {
 namespace {
@@ -61,7 +63,7 @@ void BeeScript::OnCreate() {
     _beeFeedback = self->GetInChildren<FeedbackScript>();
     _drawInput = self->GetInChildren<AmplifyScript>();
     _trailRenderer = self->GetInChildren<TrailRenderer>();
-    // PENDING(BeeWalkTrail): _beeWalkTrail = self->GetInChildren<BeeWalkTrail>();
+    _beeWalkTrail = self->GetInChildren<BeeWalkTrail>();
     _line.Attach(self->GetInChildren<LineRenderer>());
     InitEndPoints();
     _shield.Create(sprite, IsBlue());
@@ -225,8 +227,8 @@ void BeeScript::RestoreState() {
     ColourTools::SetSpriteLayer(GetObject(), SortingLayers::FOREGROUND, 0);
 }
 
-void BeeScript::SetDepthSorting([[maybe_unused]] bool on) {
-    // PENDING(DynamicSortingOrder): if (auto* sorting = _beeSprite->Get<DynamicSortingOrder>()) stopUpdateNow = !on
+void BeeScript::SetDepthSorting(bool on) {
+    if (auto* sorting = _beeSprite->Get<DynamicSortingOrder>()) sorting->stopUpdateNow = !on;
 }
 
 void BeeScript::SetBeeSelectedGlow(bool on) {
@@ -244,8 +246,8 @@ void BeeScript::SetTrailRendererVisibility(bool isVisible) {
     if (_trailRenderer) _trailRenderer->GetObject()->SetActive(isVisible);
 }
 
-void BeeScript::SetTrailParticlesVisibility([[maybe_unused]] bool isVisible) {
-    // PENDING(BeeWalkTrail): if (_beeWalkTrail) isVisible ? _beeWalkTrail->StartParticles() : StopParticles();
+void BeeScript::SetTrailParticlesVisibility(bool isVisible) {
+    if (_beeWalkTrail) isVisible ? _beeWalkTrail->StartParticles() : _beeWalkTrail->StopParticles();
 }
 
 void BeeScript::ClearTrail() {

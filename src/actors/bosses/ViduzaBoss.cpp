@@ -11,6 +11,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Fields.h"
 #include "level/control/GameControl.h"
+#include "visuals/scenery/DynamicSortingOrder.h"
 
 namespace game {
 namespace {
@@ -114,8 +115,8 @@ void ViduzaBoss::ReturnToStart() {
     _lineRenderer->SetEnabled(true);
 }
 
-void ViduzaBoss::SetSorting(std::string_view layer, [[maybe_unused]] bool byHeight) {
-    // PENDING(DynamicSortingOrder): stopUpdateNow = !byHeight on every one in the tree
+void ViduzaBoss::SetSorting(std::string_view layer, bool byHeight) {
+    for (auto* sorting : GetObject()->GetAllInChildren<DynamicSortingOrder>()) sorting->stopUpdateNow = !byHeight;
     ColourTools::SetSpriteLayer(GetObject(), layer, kSortingOrder);
 }
 

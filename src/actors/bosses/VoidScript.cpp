@@ -3,11 +3,16 @@
 #include "core/sound/SoundManager.h"
 #include "core/tools/ColourTools.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "level/control/GameControl.h"
+#include "visuals/overlays/WaveExploPostProcessing.h"
+#include "visuals/recolour/ColourPhysicsSpawner.h"
+#include "visuals/recolour/LevelBackground.h"
+#include "visuals/recolour/RecolourAnimation.h"
 
 namespace game {
 namespace {
@@ -24,13 +29,15 @@ constexpr std::array<Spell, 3> kSpells{{{"chargeBlue_trigger", ColourTools::blue
 
 constexpr float kCircleScale = 10.f;
 constexpr float kCircleDuration = 1.f;
+constexpr float kWaveRadius = 0.1f;
+constexpr float kWaveDuration = 0.8f;
 
 bool ArePathsReady() {
     return GameControl::Instance() && GameControl::Instance()->BeesPathReady();
 }
 
-void SetBackgroundBlur([[maybe_unused]] float distance) {
-    // PENDING(LevelBackground): "_BlurDistance" of the level background's material
+void SetBackgroundBlur(float distance) {
+    if (LevelBackground* background = World::Find<LevelBackground>()) background->SetBlurDistance(distance);
 }
 
 }  // namespace
@@ -78,7 +85,7 @@ Routine VoidScript::Cycle() {
 }
 
 void VoidScript::GiveColourBack() {
-    // PENDING(RecolourAnimation): RecolourAnimation::RecolourAllRecolourables();
+    RecolourAnimation::RecolourAllRecolourables();
     if (!_decolourRenderer) return;
     Transform* circle = _decolourRenderer->GetTransform();
     Tweens::Complete(circle);
@@ -92,8 +99,9 @@ void VoidScript::StartDecolourEffect() {
     Log::Info("Starting decolouring effect - beepathready? {}", ArePathsReady() ? "True" : "False");
     if (!ArePathsReady()) return;
     Log::Info("Starting decolouring effect");
-    // PENDING(ColourPhysicsSpawner): SetBackgroundBlur(ORIGINAL_BLUR_DISTANCE), ResetBoundaries,
-    // RecolourAnimation::DecolourAllRecolourables
+    SetBackgroundBlur(ColourPhysicsSpawner::ORIGINAL_BLUR_DISTANCE);
+    if (ColourPhysicsSpawner* spawner = ColourPhysicsSpawner::Instance()) spawner->ResetBoundaries();
+    RecolourAnimation::DecolourAllRecolourables();
     if (!_decolourRenderer) return;
     Transform* circle = _decolourRenderer->GetTransform();
     _decolourRenderer->SetAlpha(1.f);
@@ -110,7 +118,9 @@ void VoidScript::BeginCharge() {
 void VoidScript::Cast() {
     GameControl* control = GameControl::Instance();
     if (!control) return;
-    // PENDING(WaveExploPostProcessing): a wave centred on the boss's screen position, amount 0.1, 0.8 s
+    if (WaveExploPostProcessing* wave = WaveExploPostProcessing::Get()) {
+        wave->StartIt(Camera::Main()->WorldToScreen(GetTransform()->Position2D()), kWaveRadius, kWaveDuration);
+    }
     SoundManager::Instance()->PlayAudioById(SoundManager::SOUND_VOID_ABILITY);
     _isCasting = true;
     switch (CurrentAbility) {

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "level/control/GameControl.h"
+#include "visuals/effects/EffectsTools.h"
 
 namespace game {
 namespace {
@@ -46,7 +47,9 @@ void GenericEnemyScript::BeginPlay() {
 }
 
 void GenericEnemyScript::ShowJump() {
-    // PENDING(TeleportEffect): StartEffect(_follower->GetLastNodeInPath()->Position(), lifetime 2, duration 0.5)
+    constexpr float kLifetime = 2.f, kDuration = 0.5f;
+    if (const auto* last = _follower->GetLastNodeInPath())
+        TeleportEffect::StartEffect(last->Position(), kLifetime, kDuration);
 }
 
 void GenericEnemyScript::OnUpdate() {
@@ -74,7 +77,7 @@ void GenericEnemyScript::OnTriggerEnter(Collider& other) {
     GameControl* control = GameControl::Instance();
     if (CanDamagePlayer && control && (bee || other.Get<ViduzaBoss>())) {
         control->TakeDamage(damage, GetTransform()->Position(), GetObject(), bee);
-        // PENDING(EffectsTools): if (control->IsMoving()) StartHitEffect in black at the enemy's position
+        if (control->IsMoving()) EffectsTools::StartHitEffect(GetTransform()->Position(), Color::Black());
     } else if (GenericEnemyScript* enemy = other.Get<GenericEnemyScript>(); enemy && _canKillEnemy) {
         SoundManager::Instance()->PlayAudioById(SoundManager::SOUND_ENEMY_DIE);
         Die();
@@ -120,7 +123,7 @@ void GenericEnemyScript::SaveState() {
 void GenericEnemyScript::RestoreState() {
     if (!_savedState) return;
     TransformTools::SetLocalTransformData(GetTransform(), _savedState->_transformData);
-    // PENDING(EffectsTools): EffectsTools::ResetTrail(GetObject());
+    EffectsTools::ResetTrail(GetObject());
     _canKillEnemy = _savedState->_canKillEnemy;
     CanMove = _savedState->_canMove;
     CanDamagePlayer = _savedState->_canDamagePlayer;

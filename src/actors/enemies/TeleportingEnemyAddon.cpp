@@ -7,6 +7,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
+#include "visuals/effects/EffectsTools.h"
 
 namespace game {
 namespace {
@@ -70,8 +71,8 @@ void TeleportingEnemyAddon::BeginHandOver(bool toSelf) {
     _turn._selfEnabled = toSelf;
     Resting()->Follower()->SetIsMoving(false);
     ReturnToStart(*Active()->Follower());
-    // PENDING(TeleportEffect): StartEffect(Resting()'s position, lifetime _teleportDelay + 1.1, duration
-    // _teleportDelay)
+    constexpr float kPuffLingers = 1.1f;
+    TeleportEffect::StartEffect(Resting()->GetTransform()->Position(), _teleportDelay + kPuffLingers, _teleportDelay);
     if (_teleportDelay <= 0.f) return FinishHandOver();
 
     OpenHoles();
@@ -81,7 +82,12 @@ void TeleportingEnemyAddon::BeginHandOver(bool toSelf) {
 }
 
 void TeleportingEnemyAddon::OpenHoles() {
-    // PENDING(EffectsTools): _twirls = a closing StartTwirl over Resting() and an opening one over Active()
+    const auto open = [this](const GenericEnemyScript* enemy, bool twirlIn) {
+        const Transform& place = *enemy->GetTransform();
+        return EffectsTools::StartTwirl(place.Position(), _holeSprite, twirlIn, _teleportDelay, place.LocalScale(),
+                                        enemy->GetObject());
+    };
+    _twirls = {open(Resting(), false), open(Active(), true)};
 }
 
 void TeleportingEnemyAddon::OnUpdate() {

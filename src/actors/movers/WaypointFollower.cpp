@@ -5,6 +5,7 @@
 #include "actors/movers/DirectMover.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Fields.h"
+#include "visuals/effects/EffectsTools.h"
 
 namespace game {
 
@@ -147,7 +148,7 @@ void WaypointFollower::MoveObject() {
 void WaypointFollower::TeleportBack() {
     Log::Info("{} Teleporting enemy back", GetObject()->Name());
     GetTransform()->SetPosition(StartingNode->Position());
-    // PENDING(EffectsTools): EffectsTools::ResetTrail(GetObject());
+    EffectsTools::ResetTrail(GetObject());
     _now._waitForTeleport = false;
     RunPathEndCallbacks();
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/window/Screen.h"
+#include "visuals/backdrops/MultiGradientChanger.h"
 
 namespace game::GeneralTools {
 namespace {
@@ -94,7 +95,7 @@ float CalcOrthosize(float orthoSize) {
 
 void PostSetResolution() {
     TweenUtilities::RunAfterFrame([] {
-        // PENDING(MultiGradientChanger): ResetPosition() on each of World::FindAll<MultiGradientChanger>()
+        for (MultiGradientChanger* backdrop : World::FindAll<MultiGradientChanger>()) backdrop->ResetPosition();
     });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/window/Screen.h"
 #include "level/objects/IHighlightable.h"
+#include "visuals/ornaments/Pulses.h"
 
 namespace game::Utility {
 namespace {
@@ -13,10 +14,10 @@ bool Covers(const Collider* target, Vec2 worldPoint) {
     return std::ranges::count(Physics::OverlapPoint(worldPoint, pickable), target) > 0;
 }
 
-Object* GlowOf(const Object* object) {
+GlowScript* GlowOf(const Object* object) {
     Object* glow = object->FindChild("Glow");
     if (!glow) Log::Info("NO GLOW CHILD OBJECT BUT WANT ACTIVATE GLOW: {}", object->Name());
-    return glow;
+    return glow ? glow->Get<GlowScript>() : nullptr;
 }
 
 }  // namespace
@@ -57,11 +58,11 @@ void DeactivateHighlight(const Object* object) {
 }
 
 void ActivateGlow(const Object* object) {
-    GlowOf(object);  // PENDING(GlowScript): StartGlow() of the child's GlowScript, if both exist
+    if (GlowScript* glow = GlowOf(object)) glow->StartGlow();
 }
 
 void DeActivateGlow(const Object* object) {
-    GlowOf(object);  // PENDING(GlowScript): StopGlow() of the child's GlowScript, if both exist
+    if (GlowScript* glow = GlowOf(object)) glow->StopGlow();
 }
 
 }  // namespace game::Utility

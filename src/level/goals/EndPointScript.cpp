@@ -14,6 +14,7 @@
 #include "level/control/GameControl.h"
 #include "level/objects/CheckPointRestartHandler.h"
 #include "ui/hud/PlayingCanvasScript.h"
+#include "visuals/effects/EffectsTools.h"
 
 namespace game {
 namespace {
@@ -24,8 +25,8 @@ constexpr Vec3 kPulseOffset{0.f, -1.f, 0.f};
 constexpr float kBreakSoundTime = 0.5f;
 constexpr float kGoneTime = 2.5f;
 
-void PulseUnder([[maybe_unused]] Vec3 crystalPosition) {
-    // PENDING(EffectsTools): EffectsTools::StartDiamondWave(crystalPosition + kPulseOffset, kPulseDuration);
+void PulseUnder(Vec3 crystalPosition) {
+    EffectsTools::StartDiamondWave(crystalPosition + kPulseOffset, kPulseDuration);
 }
 
 }  // namespace
@@ -126,7 +127,7 @@ void EndPointScript::DestroyCrystal(std::function<void()> callback) {
         .AppendInterval(kGoneTime)
         .AppendCallback(std::move(callback))
         .OnComplete([object = GetObject()] { object->Destroy(); });
-    // PENDING(EffectsTools): EffectsTools::StartCrystalTouched(GetObject()->Tag(), GetTransform()->Position());
+    EffectsTools::StartCrystalTouched(GetObject()->Tag(), GetTransform()->Position());
 }
 
 void EndPointScript::SaveBeforeDestroy() {

@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
+#include "visuals/scenery/DynamicSortingOrder.h"
 
 namespace game {
 
@@ -31,8 +32,9 @@ void SpriteInFrontOfImageScript::AllowDynamicUpdate() {
     StopDepthSorting(false);
 }
 
-void SpriteInFrontOfImageScript::StopDepthSorting([[maybe_unused]] bool stop) {
-    // PENDING(DynamicSortingOrder): stopUpdateNow = stop on this object's DynamicSortingOrder and ...ForLight, if any
+void SpriteInFrontOfImageScript::StopDepthSorting(bool stop) {
+    if (auto* sorting = Get<DynamicSortingOrder>()) sorting->stopUpdateNow = stop;
+    if (auto* sorting = Get<DynamicSortingOrderForLight>()) sorting->stopUpdateNow = stop;
 }
 
 }  // namespace game

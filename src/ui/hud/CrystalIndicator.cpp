@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UiSound.h"
+#include "visuals/effects/EffectsTools.h"
 
 namespace game {
 
@@ -86,8 +87,8 @@ void CrystalIndicator::ShowFirstCrystal() {
     _crystal1Fill->GetRect()->MoveTo(Vec2(0.f), kGrow);
     Tweens::Scale(_crystal1Fill->GetTransform(), 1.1f, kGrow).SetEase(Ease::OutBack);
     Tweens::Fade(FrameOf(_crystal1Fill), 0.f, kFrameFade);
-    // PENDING(EffectsTools): LowerShine at _crystal1Fill->GetRect()->WorldCorners()[0] + 2 up, no rotation, 2.5 s,
-    // white
+    const Vec3 shinePlace = _crystal1Fill->GetRect()->WorldCorners()[0] + Vec3(0.f, 2.f, 0.f);
+    EffectsTools::RunBasicEffect(EffectsTools::EffectType::LowerShine, shinePlace, kNoRotation, 2.5f, Color::White());
 }
 
 void CrystalIndicator::FillDistanceCrystal() {

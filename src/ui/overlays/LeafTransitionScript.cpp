@@ -17,6 +17,7 @@
 #include "level/ending/EndLevelTransitionAddon.h"
 #include "level/flow/ScreenFade.h"
 #include "ui/canvas/UIDisplayScript.h"
+#include "visuals/backdrops/GradientTexture.h"
 
 namespace game {
 
@@ -30,8 +31,8 @@ constexpr int kBackdropOrder = 300;
 
 /// The scene's gradient sky, if it has one.
 SpriteRenderer* Backdrop() {
-    // PENDING(GradientTexture): the SpriteRenderer of World::Find<GradientTexture>()
-    return nullptr;
+    const GradientTexture* gradient = World::Find<GradientTexture>();
+    return gradient ? gradient->GetRenderer() : nullptr;
 }
 
 Tween ZoomCamera(float size, float duration) {

@@ -236,7 +236,7 @@ void ColourPhysicsSpawner::FinishFlood(Vec3 particleScale) {
     ResetParticles();
     LevelBackground* background = CurrentBackground() ? CurrentBackground() : World::Find<LevelBackground>();
     if (!background) return;
-    background->SetBlurDistance(0.f);
+    background->CompleteFlood();
     RestoreBoundaries();
 }
 

@@ -7,8 +7,8 @@
 namespace game {
 namespace {
 
-/// How long the flood takes to drain off the ground.
-constexpr float kDrainSeconds = 1.1f;
+/// How long colour takes to rise over the ground, or to drain off it, without any paint.
+constexpr float kTideSeconds = 1.1f;
 
 }  // namespace
 
@@ -29,6 +29,11 @@ void LevelBackground::Describe(Fields<LevelBackground>& fields) {
 void LevelBackground::SetCanBeBlackAndWhite(bool canBeBw) {
     _canBeBw = canBeBw;
     SetBlurDistance(canBeBw ? kGreyBlurDistance : 0.f);
+}
+
+void LevelBackground::CompleteFlood() {
+    SetBlurDistance(0.f);
+    SetParameter("_Flooded", 1.f);
 }
 
 void LevelBackground::OnCreate() {
@@ -57,9 +62,8 @@ void LevelBackground::OnLateUpdate() {
     if (!_renderer) return;
     Material& material = *_renderer->OwnMaterial();
     FollowPaintCamera(material);
-    // Full colour must be there in the very frame that the flood's paint is cleared; going grey can take its time.
-    const float draining = std::max(material.GetFloat("_Flooded") - Time::Delta() / kDrainSeconds, 0.f);
-    material.SetFloat("_Flooded", material.GetFloat("_BlurDistance") <= 0.f ? 1.f : draining);
+    const float wanted = material.GetFloat("_BlurDistance") <= 0.f ? 1.f : 0.f;
+    material.SetFloat("_Flooded", MoveTowards(material.GetFloat("_Flooded"), wanted, Time::Delta() / kTideSeconds));
 }
 
 void LevelBackground::SetParameter(std::string_view name, float value) {

@@ -19,7 +19,10 @@ public:
     void SetPartialColour(bool usePartialColour) { SetParameter("_UsePartialColour", usePartialColour); }
     void SetHasTwoEndpoints(bool hasTwoEndpoints) { SetParameter("_HasTwoEndpoints", hasTwoEndpoints); }
     void SetCanBeBlackAndWhite(bool canBeBw);
+    /// The ground takes a moment to follow.
     void SetBlurDistance(float distance) { SetParameter("_BlurDistance", distance); }
+    /// Puts all of the ground in colour at once, for when paint that covered it is taken away.
+    void CompleteFlood();
 
 private:
     void OnCreate() override;

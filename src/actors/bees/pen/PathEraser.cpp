@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "level/control/GameControl.h"
+#include "visuals/ornaments/Pulses.h"
 
 namespace game {
 namespace {
@@ -79,7 +80,10 @@ void PathEraser::Hold(Vec2 screenPoint, float markerDelay) {
     if (_timeElapsed > markerDelay && !_ping->IsActive()) {
         _ping->SetActive(true);
         SetPingLayer();
-        // PENDING(ScaleInOut): _ping's Reset() and StartScale(); Reset() again in Release
+        if (ScaleInOut* pulse = _ping->Get<ScaleInOut>()) {
+            pulse->Reset();
+            pulse->StartScale();
+        }
     }
     if (_timeElapsed >= TimeToErase) {
         Erase(point);
@@ -91,6 +95,7 @@ void PathEraser::Release() {
     _timeElapsed = 0.f;
     canErase = true;
     _touchDown = false;
+    if (ScaleInOut* pulse = _ping->Get<ScaleInOut>()) pulse->Reset();
     _ping->SetActive(false);
 }
 

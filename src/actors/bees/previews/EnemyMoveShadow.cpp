@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "level/control/GameControl.h"
+#include "visuals/scenery/DynamicSortingOrder.h"
 
 namespace game {
 namespace {
@@ -38,7 +39,7 @@ void EnemyMoveShadow::MakeShadow() {
     const SpriteRenderer* sprite = ParentEnemy->EnemyRenderer();
     GeneralTools::AddComponent(_shadow, sprite)->SetSortingLayer(SortingLayers::FOREGROUND);
     if (const Animator* animator = sprite->Get<Animator>()) GeneralTools::AddComponent(_shadow, animator);
-    // PENDING(DynamicSortingOrder): _shadow->Add<DynamicSortingOrder>();
+    _shadow->Add<DynamicSortingOrder>();
 }
 
 void EnemyMoveShadow::OnBeeDrawBegin(BeeScript*, bool isFirst) {
