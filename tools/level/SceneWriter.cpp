@@ -92,6 +92,7 @@ private:
     void PlaceProps() {
         std::map<std::string, size_t> turns;
         for (const auto& [cell, tile] : _level.map.Tiles()) {
+            if (tile.terrain == Terrain::Water) Place({0, "prop", {cell.Centre()}, {{"type", "Water"}}});
             if (tile.prop.empty()) continue;
             const auto choices = _level.legend.find(tile.prop);
             if (choices == _level.legend.end()) throw std::runtime_error("no line says what " + tile.prop + " is");
