@@ -3,6 +3,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
+#include "visuals/scenery/DynamicSortingOrder.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ void SpriteInFrontOf::OnStart() {
     } else {
         _selfRenderer = Get<SpriteRenderer>();
     }
-    // PENDING(DynamicSortingOrder): if (auto* sorting = Get<DynamicSortingOrder>()) sorting->stopUpdateNow = true;
+    if (auto* sorting = Get<DynamicSortingOrder>()) sorting->stopUpdateNow = true;
 }
 
 void SpriteInFrontOf::OnLateUpdate() {

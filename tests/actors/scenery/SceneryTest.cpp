@@ -15,7 +15,7 @@ protected:
     Object* Fidget(std::string_view name) { return _fidgets->FindChild(name); }
     static void Tap(Object* object) { object->Get<LevelInteractable>()->OnPointerDown({}); }
 
-    Object* _fidgets = Template{"Prefabs/Fidgets"}.Instantiate();
+    Object* _fidgets = Instantiate(Template{"Prefabs/Fidgets"});
 };
 
 TEST_F(SceneryTest, ReactionsObeyTheCooldownTheLimitAndTheTapSwitch) {
@@ -69,10 +69,10 @@ TEST_F(SceneryTest, EveryPropLoadsAndAnimatesWithItsPartsInFront) {
     const fs::path resources = Resources::ProjectFolder() / "resources";
     for (const char* chapter : {"Meadow", "Marsh", "Town", "Peak", "Night"}) {
         for (const fs::path file : fs::directory_iterator(resources / "Prefabs/Scenery" / chapter)) {
-            Template{file.lexically_relative(resources).replace_extension()}.Instantiate();
+            Instantiate(Template{file.lexically_relative(resources).replace_extension()});
         }
     }
-    const Object* windmill = Template{"Prefabs/Scenery/Meadow/Windmill"}.Instantiate();
+    const Object* windmill = Instantiate(Template{"Prefabs/Scenery/Meadow/Windmill"});
     windmill->FindBelow("Body")->Get<SpriteRenderer>()->SetSortingOrder(-300);
     StepFrames(3);
     EXPECT_EQ(windmill->FindBelow("Sails")->Get<SpriteRenderer>()->SortingOrder(), -299);
