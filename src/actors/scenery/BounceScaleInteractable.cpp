@@ -23,7 +23,8 @@ void BounceScaleInteractable::TriggerUniversal(Vec3 triggerPosition) {
         _bounce.Complete();
         Tweens::Complete(_target);
     }
-    _bounce = Tweens::PunchScale(_target, _scale, _bounceTime, {.vibrato = _vibrato, .elasticity = _elasticity}).SetEase(_ease);
+    _bounce = Tweens::PunchScale(_target, _scale, _bounceTime, {.vibrato = _vibrato, .elasticity = _elasticity})
+                  .SetEase(_ease);
 }
 
 }  // namespace game

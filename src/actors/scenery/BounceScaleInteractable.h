@@ -14,7 +14,7 @@ private:
     void TriggerUniversal(Vec3 triggerPosition) override;
 
     Ref<Transform> _target;
-    Vec3 _scale{0.f};  ///< How far the first swing changes the scale.
+    Vec3 _scale{0.f};          ///< How far the first swing changes the scale.
     float _bounceTime = 0.5f;  ///< Seconds.
     float _elasticity = 1.f;
     int _vibrato = 10;  ///< Swings a second.

@@ -12,7 +12,8 @@ void DialogInteractable::Describe(Fields<DialogInteractable>& fields) {
 
 void DialogInteractable::TriggerUniversal(Vec3 triggerPosition) {
     LevelInteractable::TriggerUniversal(triggerPosition);
-    // PENDING(DialogCanvas): if the canvas exists and StringManager::GetDialogSequence(_dialogSequenceId) is found, QueueSequence it
+    // PENDING(DialogCanvas): if the canvas exists and StringManager::GetDialogSequence(_dialogSequenceId) is found,
+    // QueueSequence it
 }
 
 }  // namespace game

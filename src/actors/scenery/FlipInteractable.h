@@ -14,7 +14,7 @@ private:
     void TriggerUniversal(Vec3 triggerPosition) override;
 
     Ref<Transform> _flipTarget;
-    Vec3 _flipAmount{0.f};  ///< Degrees about each axis.
+    Vec3 _flipAmount{0.f};   ///< Degrees about each axis.
     float _flipTime = 0.5f;  ///< Seconds.
     Ease _ease = Ease::OutQuad;
 

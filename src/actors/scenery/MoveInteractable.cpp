@@ -24,8 +24,8 @@ void MoveInteractable::TriggerUniversal(Vec3 triggerPosition) {
     }
     const Vec3 rest = _moveTarget->Position();
     _move = Tweens::Sequence(_moveTarget)
-        .Append(Tweens::Move(_moveTarget, rest + _moveOffset, _moveTime).SetEase(_ease))
-        .Append(Tweens::Move(_moveTarget, rest, _returnTime).SetEase(_ease));
+                .Append(Tweens::Move(_moveTarget, rest + _moveOffset, _moveTime).SetEase(_ease))
+                .Append(Tweens::Move(_moveTarget, rest, _returnTime).SetEase(_ease));
 }
 
 }  // namespace game

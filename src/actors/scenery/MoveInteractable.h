@@ -14,8 +14,8 @@ private:
     void TriggerUniversal(Vec3 triggerPosition) override;
 
     Ref<Transform> _moveTarget;
-    Vec3 _moveOffset{0.f};  ///< World units.
-    float _moveTime = 0.25f;  ///< Seconds out.
+    Vec3 _moveOffset{0.f};      ///< World units.
+    float _moveTime = 0.25f;    ///< Seconds out.
     float _returnTime = 0.25f;  ///< Seconds back.
     Ease _ease = Ease::OutQuad;
 

@@ -26,8 +26,11 @@ void RotateInteractable::TriggerUniversal(Vec3 triggerPosition) {
         Tweens::Complete(_target);
     }
     const float rest = _target->LocalAngle();
-    const auto turnTo = [&](float angle) { return Tweens::Rotate(_target, angle, _moveTime * kShareOfEachSwing).SetEase(_ease); };
-    _wobble = Tweens::Sequence(_target).Append(turnTo(rest + _angle)).Append(turnTo(rest - _angle)).Append(turnTo(rest));
+    const auto turnTo = [&](float angle) {
+        return Tweens::Rotate(_target, angle, _moveTime * kShareOfEachSwing).SetEase(_ease);
+    };
+    _wobble =
+        Tweens::Sequence(_target).Append(turnTo(rest + _angle)).Append(turnTo(rest - _angle)).Append(turnTo(rest));
 }
 
 }  // namespace game

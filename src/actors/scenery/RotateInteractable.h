@@ -14,7 +14,7 @@ private:
     void TriggerUniversal(Vec3 triggerPosition) override;
 
     Ref<Transform> _target;
-    float _angle = 0.f;  ///< Degrees to each side.
+    float _angle = 0.f;      ///< Degrees to each side.
     float _moveTime = 0.5f;  ///< Seconds in all.
     Ease _ease = Ease::OutQuad;
 

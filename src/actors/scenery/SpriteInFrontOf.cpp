@@ -20,7 +20,8 @@ void SpriteInFrontOf::OnStart() {
     _targetSpriteRenderer = TargetObject->Get<SpriteRenderer>();
     if (_isTrailRenderer) {
         _selfRenderer = Get<TrailRenderer>();
-        if (_selfRenderer && _targetSpriteRenderer) _selfRenderer->SetSortingLayer(_targetSpriteRenderer->SortingLayer());
+        if (_selfRenderer && _targetSpriteRenderer)
+            _selfRenderer->SetSortingLayer(_targetSpriteRenderer->SortingLayer());
     } else {
         _selfRenderer = Get<SpriteRenderer>();
     }

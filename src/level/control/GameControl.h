@@ -163,6 +163,7 @@ public:
     void DecolourWorld();
     void DecolourWorldImmediate();
     void ResetColourStatus() { _isColouredOnce = false; }
+    bool IsColouredOnce() const { return _isColouredOnce; }
 
     // Harm, the game over and checkpoints: GameControlHarm.cpp.
 

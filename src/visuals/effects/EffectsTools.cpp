@@ -1,5 +1,6 @@
 #include "visuals/effects/EffectsTools.h"
 
+#include "actors/scenery/SpriteInFrontOf.h"
 #include "core/constants/SortingLayers.h"
 #include "core/constants/Tags.h"
 #include "core/tween/DelayedCalls.h"
@@ -100,7 +101,7 @@ Object* EffectsTools::StartTwirl(Vec3 position, SpritePtr sprite, bool twirlIn, 
     SpriteRenderer& renderer = *twirl->Add<SpriteRenderer>();
     renderer.SetSprite(std::move(sprite));
     renderer.SetSortingLayer(SortingLayers::FOREGROUND);
-    // PENDING(SpriteInFrontOf): if (target) twirl->Add<SpriteInFrontOf>()->TargetObject = target;
+    if (target) twirl->Add<SpriteInFrontOf>()->TargetObject = target;
 
     BlackHoleEffect* hole = twirl->Add<BlackHoleEffect>();
     hole->Distortion = twirlIn ? 1.f : -1.f;
