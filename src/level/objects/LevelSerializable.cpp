@@ -1,8 +1,10 @@
 #include "level/objects/LevelSerializable.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/render/Camera.h"
+#include "level/files/LevelFileReader.h"
 #include "engine/scene/Fields.h"
 
 namespace game {
@@ -38,7 +40,7 @@ void LevelSerializable::ResetUniqueIds() {
 
 LevelSerializable* LevelSerializable::FindSerializableById(int id) {
     for (LevelSerializable* object : World::FindAll<LevelSerializable>()) {
-        if (object->_uniqueId == id && id != kNoId) return object;
+        if (object->HasUniqueId(id)) return object;
     }
     return nullptr;
 }
@@ -47,8 +49,10 @@ int LevelSerializable::CompareTo(const LevelSerializable* other) const {
     return other ? SerializableOrder() - other->SerializableOrder() : 1;
 }
 
-void LevelSerializable::Deserialize(const Json& /*data*/, int /*idOffset*/) {
-    // PENDING(LevelFileReader): runtime fills this in
+void LevelSerializable::Deserialize(const Json& data, int idOffset) {
+    LevelFileFormat::LogDetail("Deserializing " + (data.contains("name") ? data["name"].dump() : "UNKNOWN"));
+    LevelFileReader::DeserializePublicFields(*GetObject(), LevelFileFormat::RequiredObject(data, "serializables"), idOffset);
+    LevelFileReader::DeserializeUnserializable(data, *GetObject());
 }
 
 int LevelSerializable::GetUniqueId() const {

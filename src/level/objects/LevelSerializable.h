@@ -55,6 +55,7 @@ public:
 
     /// What a level file's links name this object by. Throws `std::invalid_argument` for an active object without one.
     int GetUniqueId() const;
+    bool HasUniqueId(int id) const { return id == _uniqueId && id != kNoId; }
     /// `kNoId` takes the next free one. Throws `std::logic_error` when the object has an id already.
     void SetUniqueId(int newUniqueId);
 
