@@ -175,10 +175,9 @@ void GameControl::ReportAchievements([[maybe_unused]] int starsBefore) const {
     const bool isSecret = GeneralTools::GetLoadedLevelName().starts_with('0');
     [[maybe_unused]] const int chapter =
         isSecret ? 0 : (SaveManager::GetCurrentPlayingStage() - 1) / Constants::LEVELS_PER_STAGE + 1;
-    // PENDING(ChapterCompleteAchievement): if (isSecret) log "IsChapterComplete(chapterNum): {}" of
-    // IsChapterComplete(0) PENDING(ChapterCompleteAchievement):
-    // ChapterCompleteAchievement::CheckAndSetChapterComplete(chapter); PENDING(CompletionistAchievement):
-    // CompletionistAchievement::CheckAndSetCompletionist(starsBefore);
+    // PENDING(ChapterCompleteAchievement): if (isSecret) log "IsChapterComplete(chapterNum): {}" for chapter 0
+    // PENDING(ChapterCompleteAchievement): ChapterCompleteAchievement::CheckAndSetChapterComplete(chapter);
+    // PENDING(CompletionistAchievement): CompletionistAchievement::CheckAndSetCompletionist(starsBefore);
 }
 
 void GameControl::CreateStageCompleteEvent() const {

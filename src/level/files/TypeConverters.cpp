@@ -4,7 +4,7 @@
 
 #include "core/tools/Paths.h"
 #include "core/tools/TextTools.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace game::TypeConverters {
 namespace {
@@ -70,7 +70,9 @@ Value ConvertFromJsonObject(const TypeInfo* type, const Json& value, PendingLink
             if (!value.is_null() && type->name != "PolygonCollider") GetComponent(text, pending, index, idOffset);
             return {};
         case Kind::Asset:
-            if (Value::Asset asset = text.empty() ? nullptr : type->load(AssetPath(text))) return {asset};
+            if (SpritePtr sprite = type == &TypeOf<SpritePtr>() ? GetSprite(text) : nullptr) {
+                return FieldCodec<SpritePtr>::Pack(sprite);
+            }
             return {};
         default: return {};
     }
