@@ -1,3 +1,4 @@
+#include "actors/movers/WaypointFollower.h"
 #include "core/config/StagesManager.h"
 #include "core/constants/GeneralString.h"
 #include "core/prefs/PPrefWrapper.h"
@@ -50,7 +51,9 @@ void GameControl::ShowEndStageScreen(bool /*hasNewHighScore*/, int /*twoStarPts*
                                      int /*starsEarned*/) {
     toShowEndStageScreen = false;
     blanc = std::ceil(blanc);
-    // PENDING(WaypointFollower): set the speed of every follower's mover to 0
+    for (const WaypointFollower* follower : World::FindAll<WaypointFollower>()) {
+        if (follower->Mover()) follower->Mover()->Speed = 0.f;
+    }
     for (TrailRenderer* trail : World::FindAll<TrailRenderer>()) trail->Time = kLastingTrailTime;
     TweenUtilities::RunAfterDelay(
         this, [this] { EndStage(); }, kEndStageDelay);

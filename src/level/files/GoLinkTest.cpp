@@ -1,5 +1,6 @@
 #include "level/files/GoLinkTest.h"
 
+#include "actors/enemies/GenericEnemyScript.h"
 #include "engine/scene/Fields.h"
 
 namespace game {
@@ -7,8 +8,8 @@ namespace game {
 REGISTER_COMPONENT(GoLinkTest, LevelSerializable);
 
 void GoLinkTest::Describe(Fields<GoLinkTest>& fields) {
-    // PENDING(GenericEnemyScript): fields.Add("someEnemyScript", &GoLinkTest::someEnemyScript);
     fields.Add("someGameObject", &GoLinkTest::someGameObject)
+        .Add("someEnemyScript", &GoLinkTest::someEnemyScript)
         .Add("someTransform", &GoLinkTest::someTransform)
         .Add("someVectors", &GoLinkTest::someVectors)
         .Add("someObjects", &GoLinkTest::someObjects);

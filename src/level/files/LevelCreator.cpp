@@ -6,9 +6,11 @@
 #include "core/tools/Paths.h"
 #include "core/tools/TextTools.h"
 #include "engine/base/Resources.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "level/files/LevelFileReader.h"
 #include "level/objects/Markers.h"
+#include "visuals/backdrops/GradientTexture.h"
 
 namespace game {
 namespace {
@@ -72,7 +74,10 @@ REGISTER_COMPONENT(LevelCreator);
 std::vector<Object*> LevelCreator::FindLevelRoots() {
     std::vector<Object*> roots;
     for (const SpawnedDeletable* marker : World::FindAll<SpawnedDeletable>()) roots.push_back(marker->GetObject());
-    // PENDING(GradientTexture): runtime adds the backdrops
+    for (const GradientTexture* backdrop : World::FindAll<GradientTexture>()) {
+        Object* object = backdrop->GetObject();
+        if (object->GetInParents<Camera>() && !object->Get<SpawnedDeletable>()) roots.push_back(object);
+    }
     return roots;
 }
 

@@ -3,6 +3,7 @@
 #include "core/tween/DelayedCalls.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "visuals/backdrops/GradientTexture.h"
 
 namespace game::LevelCamera {
 namespace {
@@ -21,6 +22,11 @@ void Replace(Object* levelCamera, Object* loadingCamera) {
 
 /// The backdrop may have hung itself from the camera that is about to go.
 void DropRestartCamera(Object* restartCamera) {
+    if (auto* backdrop = World::Find<GradientTexture>()) {
+        backdrop->GetObject()->SetParent(nullptr);
+        TweenUtilities::RunAfterDelay(
+            backdrop, [backdrop] { backdrop->ResetPosition(); }, kBackdropRefitDelay);
+    }
     restartCamera->DestroyNow();
 }
 

@@ -19,6 +19,7 @@
 #include "level/flow/Transition.h"
 #include "level/objects/Markers.h"
 #include "ui/hud/CrystalIndicator.h"
+#include "visuals/recolour/ColourPhysicsSpawner.h"
 
 namespace game {
 namespace {
@@ -54,9 +55,13 @@ void CoverInWhite() {
     ScreenFade::Instance()->SetFadeColour(Color::White());
 }
 
-void InitializeSpawner() {}
+void InitializeSpawner() {
+    if (ColourPhysicsSpawner::Instance()) ColourPhysicsSpawner::Instance()->Initialize();
+}
 
-void SetSpawnerActive(bool) {}
+void SetSpawnerActive(bool active) {
+    if (ColourPhysicsSpawner::Instance()) ColourPhysicsSpawner::Instance()->IsActive = active;
+}
 
 }  // namespace
 
@@ -174,6 +179,7 @@ Routine LevelLoader::InitializeWhenLoaded(bool isRestarting) {
         Log::Info("Is restarting");
         CoverInWhite();
     }
+    if (ColourPhysicsSpawner::Instance()) ColourPhysicsSpawner::Instance()->InitializePool();
     // The scene holds a stage's first level, but a restart comes back to the level that was being played.
     if (const int position = _levelSequence ? _levelSequence->CurrentLevel() : 0; position > 0) {
         _levelCreator->ClearLevel();
@@ -203,6 +209,7 @@ Routine LevelLoader::StartFromFile() {
     if (!Resources::Find(Paths::GetLevelResourceFilename(_additiveLevelToLoad), ".json")) {
         co_return GiveUpOn(_additiveLevelToLoad);
     }
+    if (ColourPhysicsSpawner::Instance()) ColourPhysicsSpawner::Instance()->InitializePool();
     LoadSingleLevelFromPref();
 }
 

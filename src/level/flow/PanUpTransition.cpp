@@ -17,7 +17,9 @@
 #include "engine/tween/Tweens.h"
 #include "level/control/GameControl.h"
 #include "level/control/HeadsUpDisplay.h"
+#include "level/files/LevelCreator.h"
 #include "level/objects/Markers.h"
+#include "visuals/recolour/ColourPhysicsSpawner.h"
 
 namespace game {
 namespace {
@@ -53,13 +55,12 @@ void PanUpTransition::BeginPreTransition() {
     const float height = CameraTools::OrthographicBounds(camera).Size().y;
     Log::Info("Cam Bounds:{}", height);
 
-    for (SpawnedDeletable* marker : World::FindAll<SpawnedDeletable>(Search::IncludeInactive)) {
-        // Levels read in advance are switched off, and wait their turn.
-        if (!marker->IsAlive() || !marker->GetObject()->IsActiveInScene()) continue;
-        _previousLevelObjects.emplace_back(marker);
-        // What hangs from the camera, as the sky does, goes down with it.
-        Retire(marker->GetObject(), marker->GetObject()->IsUnder(camera->GetObject()) ? 0.f : height);
+    for (Object* root : LevelCreator::FindLevelRoots()) {
+        _previousLevelObjects.emplace_back(root);
+        if (root->IsAlive()) Retire(root, height);
     }
+    ColourPhysicsSpawner* spawner = ColourPhysicsSpawner::Instance();
+    if (spawner && World::FindByName("PhysicsCamera")) spawner->ResetBoundaries();
 
     const Vec3 position = _originalCameraPosition = camera->GetTransform()->Position();
     Log::Info("Original Cam Pos: ({:.2f}, {:.2f}, {:.2f})", position.x, position.y, position.z);
@@ -68,6 +69,8 @@ void PanUpTransition::BeginPreTransition() {
 
 void PanUpTransition::Retire(Object* object, float drop) {
     if (object->Get<LevelCollider>()) return object->DestroyNow();
+    // The sky hangs from the camera, and the next level brings its own.
+    if (object->GetInParents<Camera>()) return object->DestroyNow();
 
     for (TrailRenderer* trail : object->GetAllInChildren<TrailRenderer>()) trail->SetEnabled(false);
     if (auto* collider = object->Get<Collider>(); collider && !object->Get<RigidBody>()) collider->SetEnabled(false);
@@ -77,17 +80,19 @@ void PanUpTransition::Retire(Object* object, float drop) {
         _previousBlueBee = object;
     } else if (IsBee(object, Tags::RED)) {
         _previousRedBee = object;
+    } else {
+        ColourTools::SetSpriteLayer(object, SortingLayers::BACKGROUND);
     }
     // The old level is only a picture from here on: nothing may find its bees or count its crystals.
     for (LevelSerializable* script : object->GetAllInChildren<LevelSerializable>()) script->DestroyNow();
 }
 
 void PanUpTransition::PerformTransition(float transitionTime, float delay) {
-    for (SpawnedDeletable* marker : World::FindAll<SpawnedDeletable>()) {
-        if (std::ranges::count(_previousLevelObjects, Ref(marker)) > 0) continue;
-        _newLevelObjects.emplace_back(marker);
-        if (IsBee(marker->GetObject(), Tags::BLUE)) _newBlueBee = marker->GetObject();
-        if (IsBee(marker->GetObject(), Tags::RED)) _newRedBee = marker->GetObject();
+    for (Object* root : LevelCreator::FindLevelRoots()) {
+        if (std::ranges::count(_previousLevelObjects, Ref(root)) > 0) continue;
+        _newLevelObjects.emplace_back(root);
+        if (IsBee(root, Tags::BLUE)) _newBlueBee = root;
+        if (IsBee(root, Tags::RED)) _newRedBee = root;
     }
     if (_previousBlueBee) SetVisible(_newBlueBee, false);
     if (_previousRedBee) SetVisible(_newRedBee, false);
@@ -115,8 +120,8 @@ void PanUpTransition::EndTransition() {
     // After a skip, the timed call may come when the new level is already being played.
     if (std::exchange(CurrentState, TransitionState::Ended) == TransitionState::Ended) return;
     GameControl::Instance()->SetBeeLayers(SortingLayers::OVERUI);
-    for (const SpawnedDeletable* marker : _previousLevelObjects) {
-        if (marker) marker->GetObject()->Destroy();
+    for (Object* root : _previousLevelObjects) {
+        if (root) root->Destroy();
     }
     SetVisible(_newBlueBee, true);
     SetVisible(_newRedBee, true);

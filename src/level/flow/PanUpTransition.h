@@ -10,13 +10,11 @@
 
 namespace game {
 
-class SpawnedDeletable;
-
 /// A transition that keeps the previous level on show until the new one is in place.
 class NonDestructiveTransition : public Transition {
 protected:
-    std::vector<Ref<SpawnedDeletable>> _previousLevelObjects;
-    std::vector<Ref<SpawnedDeletable>> _newLevelObjects;
+    std::vector<Ref<Object>> _previousLevelObjects;
+    std::vector<Ref<Object>> _newLevelObjects;
 };
 
 /// The old level and the camera are moved one screen down, so that the new level can be built where levels belong.

@@ -25,10 +25,6 @@ constexpr Vec3 kPulseOffset{0.f, -1.f, 0.f};
 constexpr float kBreakSoundTime = 0.5f;
 constexpr float kGoneTime = 2.5f;
 
-void PulseUnder(Vec3 crystalPosition) {
-    EffectsTools::StartDiamondWave(crystalPosition + kPulseOffset, kPulseDuration);
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(EndPointScript, LevelSerializable);
@@ -153,7 +149,7 @@ void EndPointScript::ShowConnectedEffect(BeeScript* /*bee*/, bool isFirst) {
 }
 
 void EndPointScript::Pulse() const {
-    PulseUnder(GetTransform()->Position());
+    EffectsTools::StartDiamondWave(GetTransform()->Position() + kPulseOffset, kPulseDuration);
 }
 
 void EndPointScript::Mute() {

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "engine/render/Camera.h"
-#include "level/files/LevelFileReader.h"
 #include "engine/scene/Fields.h"
+#include "level/files/LevelFileReader.h"
 
 namespace game {
 
@@ -51,7 +51,8 @@ int LevelSerializable::CompareTo(const LevelSerializable* other) const {
 
 void LevelSerializable::Deserialize(const Json& data, int idOffset) {
     LevelFileFormat::LogDetail("Deserializing " + (data.contains("name") ? data["name"].dump() : "UNKNOWN"));
-    LevelFileReader::DeserializePublicFields(*GetObject(), LevelFileFormat::RequiredObject(data, "serializables"), idOffset);
+    LevelFileReader::DeserializePublicFields(*GetObject(), LevelFileFormat::RequiredObject(data, "serializables"),
+                                             idOffset);
     LevelFileReader::DeserializeUnserializable(data, *GetObject());
 }
 

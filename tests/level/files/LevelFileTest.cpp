@@ -71,7 +71,8 @@ TEST_F(LevelFileTest, WhatIsWrittenReadsBackWithItsLinksInsideTheCopy) {
     auto* edges = Spawn<SerializePolygonCollider>();
     post->GetTransform()->SetPosition(Vec3(1.5f, -2.f, 3.f));
     post->GetTransform()->SetAngle(30.f);
-    post->count = -7, post->height = 0.1f, post->lit = true, post->words = "\"Left\"", post->way = Signpost::Way::RightUp;
+    post->count = -7, post->height = 0.1f, post->lit = true, post->words = "\"Left\"",
+    post->way = Signpost::Way::RightUp;
     post->paint = {1.f, 0.5f, 0.f, 1.f}, post->next = post, post->spare = {"Prefabs/Level/MainCamera"};
     links->someTransform = post->GetTransform();
     links->someVectors = {{1.f, 2.f, 3.f}};
@@ -81,7 +82,9 @@ TEST_F(LevelFileTest, WhatIsWrittenReadsBackWithItsLinksInsideTheCopy) {
     LevelSerializable::ResetUniqueIds();
     for (LevelSerializable* script : World::FindAll<LevelSerializable>()) script->SetUniqueId(-1);
 
-    const Json file{{"7", Written(links->GetObject())}, {"notes", 1}, {"0", Written(post->GetObject())},
+    const Json file{{"7", Written(links->GetObject())},
+                    {"notes", 1},
+                    {"0", Written(post->GetObject())},
                     {"2", Written(edges->GetObject())}};
     EXPECT_EQ(file["0"]["serializables"]["Signpost"]["paint"]["value"], "RGBA(1.000, 0.500, 0.000, 1.000)");
     const std::vector<Object*> roots = Load(file, 16384);

@@ -11,7 +11,9 @@ namespace {
 
 class ScreenFadeTest : public WorldTest {
 protected:
-    static ScreenFade* MakeFader() { return Instantiate(Template{"Prefabs/Level/ScreenFade"})->GetInChildren<ScreenFade>(); }
+    static ScreenFade* MakeFader() {
+        return Instantiate(Template{"Prefabs/Level/ScreenFade"})->GetInChildren<ScreenFade>();
+    }
 
     ScreenFade* fader = MakeFader();
     Image* image = fader->Get<Image>();
@@ -21,7 +23,8 @@ TEST_F(ScreenFadeTest, ANewFadeRunsTheOldOnesCallbackFirstEvenIfThatStartsAnothe
     int calls = 0;
     fader->FadeToBlack([&] { fader->FadeToClear([&] { ++calls; }, 1.f); }, 1.f);
     StepSeconds(0.2f);
-    fader->FadeToColour(Color::White(), [&] { calls += 10; }, 1.f);
+    fader->FadeToColour(
+        Color::White(), [&] { calls += 10; }, 1.f);
     EXPECT_EQ(calls, 1);
     StepSeconds(1.1f);
     EXPECT_EQ(calls, 11);
@@ -43,7 +46,8 @@ TEST_F(ScreenFadeTest, TheNextSceneStartsFromTheLastColourAndEndsSwitchedOff) {
 }
 
 TEST_F(ScreenFadeTest, AFadeStartedByTheLastOnesCallbackIsNotSwitchedOffByIt) {
-    fader->FadeTo(0.f, [&] { fader->FadeToBlack({}, 1.f); }, 0.1f);
+    fader->FadeTo(
+        0.f, [&] { fader->FadeToBlack({}, 1.f); }, 0.1f);
     StepSeconds(0.5f);
     EXPECT_TRUE(fader->IsFading());
     EXPECT_TRUE(image->IsVisible());
