@@ -68,7 +68,7 @@ TEST_F(SceneryTest, EveryPropLoadsAndAnimatesWithItsPartsInFront) {
     namespace fs = std::filesystem;
     const fs::path resources = Resources::ProjectFolder() / "resources";
     for (const char* chapter : {"Meadow", "Marsh", "Town", "Peak", "Night"}) {
-        for (const fs::path file : fs::directory_iterator(resources / "Prefabs/Scenery" / chapter)) {
+        for (const fs::path& file : fs::directory_iterator(resources / "Prefabs/Scenery" / chapter)) {
             Instantiate(Template{file.lexically_relative(resources).replace_extension()});
         }
     }
