@@ -13,6 +13,8 @@ using Variables = std::map<std::string, Json>;
 
 /// Each word is {"about": "...", "name": "Orb", "places": 1, "settings": {"speed": 4}, "objects": [...]}.
 /// A "lift" raises its places by that many world units.
+/// With "gathers": {"fences": "Fence"}, that setting defaults to all the earlier objects, under the same parent, whose
+/// word's name is "Fence".
 /// In its objects, "$speed" stands for that value and "${speed}" for its text within a longer string or a key.
 /// A member or list item whose value is null or unset is left out, so the template's own value holds.
 class Kit {

@@ -128,8 +128,10 @@ private:
         variables["level"] = _level.name;
         variables.emplace("chapter", Json());
         if (variables["chapter"].is_null()) variables["chapter"] = _level.chapter;
-        if (variables["name"].is_null())
-            variables["name"] = NextName(Kit::Expand(word.value("name", entry.kind), variables));
+        const std::string plainName = Kit::Expand(word.value("name", entry.kind), variables);
+        if (variables["name"].is_null()) variables["name"] = NextName(plainName);
+        _namesakes[{variables["in"].dump(), plainName}].push_back(variables["name"]);
+        Gather(word, variables);
         if (entry.kind == "level") variables["outlines"] = Outlines();
 
         const size_t needed = word.value("places", 0u);
@@ -138,6 +140,15 @@ private:
         for (Point& place : places) place.y += word.value("lift", 0.);
         if (!places.empty()) AddPlaces(places, variables);
         return variables;
+    }
+
+    void Gather(const Json& word, Variables& variables) {
+        for (const auto& [setting, pattern] : word.value("gathers", Variables())) {
+            if (!variables[setting].is_null()) continue;
+            const std::string plainName = Kit::Expand(pattern, variables);
+            variables[setting] = _namesakes[{variables["in"].dump(), plainName}];
+            if (variables[setting].is_null()) throw std::runtime_error("no " + plainName + " comes before it");
+        }
     }
 
     static void AddPlaces(const std::vector<Point>& places, Variables& variables) {
@@ -197,6 +208,7 @@ private:
     const Kit& _kit;
     Json _objects = Json::array();
     std::map<std::string, int> _nameCounts;
+    std::map<std::pair<std::string, std::string>, Json> _namesakes;  ///< Names, by parent and their word's own name.
 };
 
 }  // namespace

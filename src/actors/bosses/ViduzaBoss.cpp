@@ -12,6 +12,8 @@
 #include "engine/scene/Fields.h"
 #include "level/control/GameControl.h"
 #include "visuals/scenery/DynamicSortingOrder.h"
+#include "actors/abilities/BoosterScript.h"
+#include "engine/base/Log.h"
 
 namespace game {
 namespace {
@@ -54,8 +56,18 @@ void ViduzaBoss::KeepPaceWithBlueBee() {
     const BeeScript* bee = GameControl::Instance()->GetBeeScript(Tags::BLUE);
     if (!bee) return;
     _mover->Speed = _walkingSpeed = bee->speed;
-    // PENDING(BoosterScript): on the bee's boost start / end log "Doda's boosting" / "Doda's stopped boosting" and set
-    // _mover->Speed
+auto* booster = bee->Get<BoosterScript>();
+if (!booster) return;
+booster->OnBoostStartCallbacks.Unsubscribe(this);
+booster->OnBoostStartCallbacks.Subscribe(this, [this](float speed) {
+Log::Info("Doda's boosting");
+_mover->Speed = speed;
+});
+booster->OnBoostEndCallbacks.Unsubscribe(this);
+booster->OnBoostEndCallbacks.Subscribe(this, [this](float speed) {
+Log::Info("Doda's stopped boosting");
+_mover->Speed = speed;
+});
 }
 
 void ViduzaBoss::TraceRoute() {

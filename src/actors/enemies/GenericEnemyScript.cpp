@@ -12,6 +12,7 @@
 #include "engine/scene/Fields.h"
 #include "level/control/GameControl.h"
 #include "visuals/effects/EffectsTools.h"
+#include "actors/pickups/StopTotemScript.h"
 
 namespace game {
 namespace {
@@ -62,8 +63,14 @@ void GenericEnemyScript::OnUpdate() {
 }
 
 void GenericEnemyScript::UpdateFrost() {
-    // PENDING(StopTotemScript): enabled = _isStopped || EndFrostElapsed >= 0; alpha from Start/EndFrostElapsed over
-    // FrostTransitionDuration
+using Totem = StopTotemScript;
+const bool thawing = Totem::EndFrostElapsed >= 0.f;
+_frostRendererEnabled = Totem::_isStopped || thawing;
+if (Totem::_isStopped) {
+_frostRendererAlpha = Clamp01(Totem::StartFrostElapsed / Totem::FrostTransitionDuration);
+} else if (thawing) {
+_frostRendererAlpha = 1.f - Totem::EndFrostElapsed / Totem::FrostTransitionDuration;
+}
 }
 
 void GenericEnemyScript::ShowFrost() const {

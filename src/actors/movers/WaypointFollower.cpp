@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Fields.h"
 #include "visuals/effects/EffectsTools.h"
+#include "actors/traps/TrapColliderScript.h"
 
 namespace game {
 
@@ -192,8 +193,9 @@ float WaypointFollower::DelayAt(const WaypointNode* node) const {
     return index < std::ssize(_nodeSequenceList) && index < std::ssize(WaypointDelay) ? WaypointDelay[index] : 0.f;
 }
 
-void WaypointFollower::OnTriggerEnter([[maybe_unused]] Collider& other) {
-    // PENDING(TrapColliderScript): Reverse() when other has a TrapColliderScript whose linkedTrap->bIsActivated.
+void WaypointFollower::OnTriggerEnter(Collider& other) {
+const auto* fence = other.Get<TrapColliderScript>();
+if (fence && fence->linkedTrap->bIsActivated) Reverse();
 }
 
 void WaypointFollower::Reverse() {

@@ -22,6 +22,7 @@
 #include "level/objects/IngameInitializable.h"
 #include "platform/Device.h"
 #include "ui/canvas/UIDisplayScript.h"
+#include "actors/pickups/StopTotemScript.h"
 
 namespace game {
 namespace {
@@ -109,7 +110,7 @@ void GameControl::Initialize(bool shouldRecalcGraph, Camera* forcedCamera) {
     }
 
     InterestRate = InsureAmt = 0;
-    // PENDING(StopTotemScript): clear its class-wide stopped flag
+StopTotemScript::_isStopped = false;
     gameOverReason = GameOverReasons::NOTGAMEOVER;
     _isDeathSkipped = false;
     // PENDING(AnalyticsUtilities): CreateLevelStartAnalyticEvent(playing stage,

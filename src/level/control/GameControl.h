@@ -185,6 +185,7 @@ public:
     void ShowGameOverScreen();
     /// Stores a checkpoint.
     void SaveOverallState();
+    bool ReachedCheckPoint() const { return _reachedCheckPoint; }
     void SaveState() override;
     void RestoreState() override;
 

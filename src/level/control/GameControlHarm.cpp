@@ -13,6 +13,8 @@
 #include "level/objects/CheckPointRestartHandler.h"
 #include "level/objects/IngameInitializable.h"
 #include "ui/hud/CrystalIndicator.h"
+#include "actors/pickups/ResourceScript.h"
+#include "actors/pickups/StopTotemScript.h"
 
 namespace game {
 namespace {
@@ -36,8 +38,7 @@ void PutPathBack(BeeScript* bee, const std::vector<Vec3>& points, const std::vec
 }  // namespace
 
 int GameControl::CrystalsCollected() {
-    // PENDING(ResourceScript): return ResourceScript::ResourcesCollected;
-    return 0;
+return ResourceScript::ResourcesCollected;
 }
 
 void GameControl::TakeDamage(int dmg, Vec3 /*at*/, Object* source, BeeScript* bee) {
@@ -76,7 +77,7 @@ void GameControl::ShieldDown(BeeScript* source) {
 
 void GameControl::UseStopTotem() {
     if (!IsStopTotemActivated()) return Log::Info("There are no stop totems activated!");
-    // PENDING(StopTotemScript): ActivatedStopTotemsList.front()->StopAll();
+ActivatedStopTotemsList.front()->StopAll();
 }
 
 void GameControl::ChangeBeesSpeed(float factor) {
@@ -200,7 +201,7 @@ void GameControl::RestoreState() {
     if (!_savedState) return;
     endPtCnt = _savedState->_endPtCnt;
     beesReachedCount = _savedState->_beesReachedCount;
-    // PENDING(ResourceScript): ResourceScript::ResourcesCollected = _savedState->_resourcesCollected;
+ResourceScript::ResourcesCollected = _savedState->_resourcesCollected;
     _midPointReached = _savedState->_midPointReached;
     _isColouredOnce = _savedState->_isColouredOnce;
 }

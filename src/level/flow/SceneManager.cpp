@@ -14,6 +14,7 @@
 #include "level/flow/ScreenFade.h"
 #include "story/tutorials/ILevelIntro.h"
 #include "ui/overlays/OverlayText.h"
+#include "actors/pickups/ResourceScript.h"
 
 namespace game {
 namespace {
@@ -96,7 +97,7 @@ void SceneManager::InitLevel(bool allowFade) {
         control->totalCollected = control->totalUsed = control->totalDamage = 0;
         control->DisableDrawing();
     }
-    // PENDING(ResourceScript): set the pickups' shared indicator count to 0
+ResourceScript::ResetIndicatorCount();
     HeadsUpDisplay::SetAvailable({HeadsUpDisplay::Element::BLANCBAR, HeadsUpDisplay::Element::INFO}, false);
     ShowStageLevelInfo(allowFade, [self = Ref(this)] {
         if (self) self->HandOverToPlayer();

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/UiSound.h"
 #include "visuals/effects/EffectsTools.h"
+#include "actors/pickups/ResourceScript.h"
 
 namespace game {
 
@@ -26,8 +27,7 @@ Image* FrameOf(const Image* fill) {
 }
 
 bool LevelHasCrystals() {
-    // PENDING(ResourceScript): return World::Find<ResourceScript>(Search::IncludeInactive)
-    return true;
+return World::Find<ResourceScript>(Search::IncludeInactive);
 }
 
 }  // namespace

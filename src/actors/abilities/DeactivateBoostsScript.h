@@ -1,0 +1,20 @@
+/// Hides the display's ability buttons in a level that has no use for them.
+#pragma once
+
+#include "level/objects/LevelSerializable.h"
+
+namespace game {
+
+class DeactivateBoostsScript : public LevelSerializable {
+public:
+    /// Which to hide: the left button boosts, and the right one reverses.
+    enum class BoostOption { NONE, BOTH, LEFT, RIGHT };
+
+    static void Describe(Fields<DeactivateBoostsScript>& fields);
+
+    BoostOption option = BoostOption::NONE;
+
+    void BeginPlay() override;
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+/// A ring that runs down like a clock while a freeze lasts. Enemies wear one, since that is where the player looks.
+#pragma once
+
+#include "core/Prelude.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+namespace game {
+
+class FreezeDial : public Renderer {
+public:
+    static void Describe(Fields<FreezeDial>& fields);
+
+    void Draw(DrawList& list) override;
+
+private:
+    SpritePtr _track;  ///< The whole ring, dark.
+    SpritePtr _fill;   ///< White, and of the same size.
+    float _diameter = 2.6f;
+};
+
+}  // namespace game
