@@ -3,8 +3,8 @@
 #include "actors/bees/BeeScript.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
-#include "visuals/trails/BeeWalkTrail.h"
 #include "visuals/effects/EffectPool.h"
+#include "visuals/trails/BeeWalkTrail.h"
 
 namespace game {
 namespace {
@@ -70,7 +70,7 @@ void BoosterScript::StartBoost() {
 }
 
 void BoosterScript::EndBoost(BeeScript*) {
-if (bee->WalkTrail()) bee->WalkTrail()->ResetColour();
+    if (bee->WalkTrail()) bee->WalkTrail()->ResetColour();
     SlowDown();
     audio->SetVolume(0.f);
 }
@@ -90,12 +90,12 @@ void BoosterScript::SlowDown() {
 }
 
 void BoosterScript::ShowBoostEffect() const {
-const BeeWalkTrail* trail = bee->WalkTrail();
-if (trail) trail->TrailParticle()->StartColor = _boostGradient;
-EffectPool* pool = EffectPool::Instance();
-if (!pool) return;
-const Quat heading = trail ? RotationFromAngle(trail->Angle()) : kNoRotation;
-pool->Spawn(EffectPool::EffectType::SpeedBoost, GetTransform()->Position(), heading, kEffectDuration);
+    const BeeWalkTrail* trail = bee->WalkTrail();
+    if (trail) trail->TrailParticle()->StartColor = _boostGradient;
+    EffectPool* pool = EffectPool::Instance();
+    if (!pool) return;
+    const Quat heading = trail ? RotationFromAngle(trail->Angle()) : kNoRotation;
+    pool->Spawn(EffectPool::EffectType::SpeedBoost, GetTransform()->Position(), heading, kEffectDuration);
 }
 
 Routine BoosterScript::PlayBoostSound() {

@@ -5,8 +5,8 @@
 #include "core/Prelude.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Event.h"
-#include "engine/scene/Component.h"
 #include "engine/render/Gradient.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

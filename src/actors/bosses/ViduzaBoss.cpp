@@ -1,5 +1,6 @@
 #include "actors/bosses/ViduzaBoss.h"
 
+#include "actors/abilities/BoosterScript.h"
 #include "actors/bees/BeeScript.h"
 #include "actors/movers/DirectionAnimator.h"
 #include "actors/movers/VectorListMover.h"
@@ -7,13 +8,12 @@
 #include "core/constants/Tags.h"
 #include "core/tools/ColourTools.h"
 #include "engine/animation/Animator.h"
+#include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Fields.h"
 #include "level/control/GameControl.h"
 #include "visuals/scenery/DynamicSortingOrder.h"
-#include "actors/abilities/BoosterScript.h"
-#include "engine/base/Log.h"
 
 namespace game {
 namespace {
@@ -56,18 +56,18 @@ void ViduzaBoss::KeepPaceWithBlueBee() {
     const BeeScript* bee = GameControl::Instance()->GetBeeScript(Tags::BLUE);
     if (!bee) return;
     _mover->Speed = _walkingSpeed = bee->speed;
-auto* booster = bee->Get<BoosterScript>();
-if (!booster) return;
-booster->OnBoostStartCallbacks.Unsubscribe(this);
-booster->OnBoostStartCallbacks.Subscribe(this, [this](float speed) {
-Log::Info("Doda's boosting");
-_mover->Speed = speed;
-});
-booster->OnBoostEndCallbacks.Unsubscribe(this);
-booster->OnBoostEndCallbacks.Subscribe(this, [this](float speed) {
-Log::Info("Doda's stopped boosting");
-_mover->Speed = speed;
-});
+    auto* booster = bee->Get<BoosterScript>();
+    if (!booster) return;
+    booster->OnBoostStartCallbacks.Unsubscribe(this);
+    booster->OnBoostStartCallbacks.Subscribe(this, [this](float speed) {
+        Log::Info("Doda's boosting");
+        _mover->Speed = speed;
+    });
+    booster->OnBoostEndCallbacks.Unsubscribe(this);
+    booster->OnBoostEndCallbacks.Subscribe(this, [this](float speed) {
+        Log::Info("Doda's stopped boosting");
+        _mover->Speed = speed;
+    });
 }
 
 void ViduzaBoss::TraceRoute() {

@@ -4,6 +4,7 @@
 #include "actors/bosses/ViduzaBoss.h"
 #include "actors/enemies/TeleportingEnemyAddon.h"
 #include "actors/movers/WaypointFollower.h"
+#include "actors/pickups/StopTotemScript.h"
 #include "core/prefs/SaveManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/base/Random.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/Fields.h"
 #include "level/control/GameControl.h"
 #include "visuals/effects/EffectsTools.h"
-#include "actors/pickups/StopTotemScript.h"
 
 namespace game {
 namespace {
@@ -63,14 +63,14 @@ void GenericEnemyScript::OnUpdate() {
 }
 
 void GenericEnemyScript::UpdateFrost() {
-using Totem = StopTotemScript;
-const bool thawing = Totem::EndFrostElapsed >= 0.f;
-_frostRendererEnabled = Totem::_isStopped || thawing;
-if (Totem::_isStopped) {
-_frostRendererAlpha = Clamp01(Totem::StartFrostElapsed / Totem::FrostTransitionDuration);
-} else if (thawing) {
-_frostRendererAlpha = 1.f - Totem::EndFrostElapsed / Totem::FrostTransitionDuration;
-}
+    using Totem = StopTotemScript;
+    const bool thawing = Totem::EndFrostElapsed >= 0.f;
+    _frostRendererEnabled = Totem::_isStopped || thawing;
+    if (Totem::_isStopped) {
+        _frostRendererAlpha = Clamp01(Totem::StartFrostElapsed / Totem::FrostTransitionDuration);
+    } else if (thawing) {
+        _frostRendererAlpha = 1.f - Totem::EndFrostElapsed / Totem::FrostTransitionDuration;
+    }
 }
 
 void GenericEnemyScript::ShowFrost() const {

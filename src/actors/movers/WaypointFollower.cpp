@@ -3,10 +3,10 @@
 #include <numeric>
 
 #include "actors/movers/DirectMover.h"
+#include "actors/traps/TrapColliderScript.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Fields.h"
 #include "visuals/effects/EffectsTools.h"
-#include "actors/traps/TrapColliderScript.h"
 
 namespace game {
 
@@ -194,8 +194,8 @@ float WaypointFollower::DelayAt(const WaypointNode* node) const {
 }
 
 void WaypointFollower::OnTriggerEnter(Collider& other) {
-const auto* fence = other.Get<TrapColliderScript>();
-if (fence && fence->linkedTrap->bIsActivated) Reverse();
+    const auto* fence = other.Get<TrapColliderScript>();
+    if (fence && fence->linkedTrap->bIsActivated) Reverse();
 }
 
 void WaypointFollower::Reverse() {

@@ -17,17 +17,21 @@ constexpr float kTwelveOClock = 90.f;
 REGISTER_COMPONENT(FreezeDial, Renderer);
 
 void FreezeDial::Describe(Fields<FreezeDial>& fields) {
-    fields.Add("_track", &FreezeDial::_track).Add("_fill", &FreezeDial::_fill).Add("_diameter", &FreezeDial::_diameter);
+    fields.Add("_wearer", &FreezeDial::_wearer)
+        .Add("_track", &FreezeDial::_track)
+        .Add("_fill", &FreezeDial::_fill)
+        .Add("_diameter", &FreezeDial::_diameter);
 }
 
 void FreezeDial::Draw(DrawList& list) {
-    if (!StopTotemScript::_isStopped) return;
+    if (!StopTotemScript::_isStopped || !_wearer->IsEnabled()) return;
+    const Color shade = Color::White().WithAlpha(_wearer->GetAlpha());
     const float timeLeft = StopTotemScript::StopTimeLeft;
     const float share = InverseLerp(0.f, StopTotemScript::StopDuration, timeLeft);
     const Rect area = Rect::FromCentre(GetTransform()->Position2D(), Vec2(_diameter));
-    AddSector(list, Paint::Of(_track.get()), area, kTwelveOClock, 360.f, Color::White());
+    AddSector(list, Paint::Of(_track.get()), area, kTwelveOClock, 360.f, shade);
     AddSector(list, Paint::Of(_fill.get()), area, kTwelveOClock, 360.f * share,
-              timeLeft > kWarningTime ? kIce : kMelting);
+              (timeLeft > kWarningTime ? kIce : kMelting) * shade);
 }
 
 }  // namespace game

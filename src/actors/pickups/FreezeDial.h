@@ -2,8 +2,7 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace game {
 
@@ -14,8 +13,9 @@ public:
     void Draw(DrawList& list) override;
 
 private:
-    SpritePtr _track;  ///< The whole ring, dark.
-    SpritePtr _fill;   ///< White, and of the same size.
+    Ref<SpriteRenderer> _wearer;  ///< The ring comes and goes with it.
+    SpritePtr _track;             ///< The whole ring, dark.
+    SpritePtr _fill;              ///< White, and of the same size.
     float _diameter = 2.6f;
 };
 

@@ -12,8 +12,8 @@
 #include "level/control/GameControl.h"
 #include "level/objects/CheckPointRestartHandler.h"
 #include "ui/hud/CrystalIndicator.h"
-#include "visuals/overlays/EdgeGlower.h"
 #include "visuals/effects/EffectsTools.h"
+#include "visuals/overlays/EdgeGlower.h"
 
 namespace game {
 namespace {
@@ -85,12 +85,12 @@ void ResourceScript::Collect() {
     control->AlterMaxBlanc(points);
     control->totalCollected += points;
 
-if (EdgeGlower* edges = EdgeGlower::Instance()) {
-edges->SetGlowColour(kEdgeGlowColour);
-edges->GlowAndFade(kEdgeGlowRise, kEdgeGlowFall);
-}
+    if (EdgeGlower* edges = EdgeGlower::Instance()) {
+        edges->SetGlowColour(kEdgeGlowColour);
+        edges->GlowAndFade(kEdgeGlowRise, kEdgeGlowFall);
+    }
     GenerateCollectedIndicator(kCountIt);
-EffectsTools::StartCircularBurst(GetTransform()->Position(), BurstColour());
+    EffectsTools::StartCircularBurst(GetTransform()->Position(), BurstColour());
     _playerDestroyed = true;
     GetObject()->Destroy();
 }

@@ -13,8 +13,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "level/control/GameControl.h"
-#include "visuals/overlays/FrostEffectBasic.h"
 #include "visuals/overlays/EdgeGlower.h"
+#include "visuals/overlays/FrostEffectBasic.h"
 
 namespace game {
 namespace {
@@ -27,9 +27,9 @@ constexpr float kEdgeFreezeDuration = 0.5f;
 constexpr float kEdgeThawDuration = 1.f;
 
 void EndScreenFrost(bool atOnce) {
-if (!FrostEffectBasic::Instance()) return;
-Log::Info("[STS] Calling ending frost");
-FrostEffectBasic::Instance()->EndFrost(atOnce);
+    if (!FrostEffectBasic::Instance()) return;
+    Log::Info("[STS] Calling ending frost");
+    FrostEffectBasic::Instance()->EndFrost(atOnce);
 }
 
 float Advanced(float frostElapsed) {
@@ -64,7 +64,7 @@ void StopTotemScript::OnCreate() {
 
 void StopTotemScript::BeginPlay() {
     Log::Info("Stop tote starting");
-FrostEffectBasic::SpawnFrostEffect();
+    FrostEffectBasic::SpawnFrostEffect();
     PlinthPickup::BeginPlay();
 }
 
@@ -106,9 +106,9 @@ void StopTotemScript::SetWaiting(bool waiting) {
     } else {
         std::erase_if(listed, [this](const StopTotemScript* totem) { return totem == this; });
     }
-EdgeGlower* edges = EdgeGlower::Instance();
-if (edges && waiting) edges->Glow(kWaitingGlow);
-if (edges && listed.empty()) edges->StopGlow();
+    EdgeGlower* edges = EdgeGlower::Instance();
+    if (edges && waiting) edges->Glow(kWaitingGlow);
+    if (edges && listed.empty()) edges->StopGlow();
 }
 
 void StopTotemScript::StopAll() {

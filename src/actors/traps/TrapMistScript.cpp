@@ -9,11 +9,11 @@ namespace game {
 REGISTER_COMPONENT(TrapMistScript);
 
 void TrapMistScript::OnStart() {
-constexpr float kSettlingTime = 2.f;
-const auto settle = [this] {
-if (auto* sorting = Get<DynamicSortingOrder>()) sorting->stopUpdateNow = true;
-};
-TweenUtilities::RunAfterDelay(this, settle, kSettlingTime);
+    constexpr float kSettlingTime = 2.f;
+    const auto settle = [this] {
+        if (auto* sorting = Get<DynamicSortingOrder>()) sorting->stopUpdateNow = true;
+    };
+    TweenUtilities::RunAfterDelay(this, settle, kSettlingTime);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "level/control/GameControl.h"
 
 #include "actors/bees/BeeScript.h"
+#include "actors/pickups/StopTotemScript.h"
 #include "core/config/ConfigTools.h"
 #include "core/constants/GeneralString.h"
 #include "core/constants/Tags.h"
@@ -22,7 +23,6 @@
 #include "level/objects/IngameInitializable.h"
 #include "platform/Device.h"
 #include "ui/canvas/UIDisplayScript.h"
-#include "actors/pickups/StopTotemScript.h"
 
 namespace game {
 namespace {
@@ -110,7 +110,7 @@ void GameControl::Initialize(bool shouldRecalcGraph, Camera* forcedCamera) {
     }
 
     InterestRate = InsureAmt = 0;
-StopTotemScript::_isStopped = false;
+    StopTotemScript::_isStopped = false;
     gameOverReason = GameOverReasons::NOTGAMEOVER;
     _isDeathSkipped = false;
     // PENDING(AnalyticsUtilities): CreateLevelStartAnalyticEvent(playing stage,

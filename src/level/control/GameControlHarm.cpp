@@ -1,4 +1,6 @@
 #include "actors/bees/BeeScript.h"
+#include "actors/pickups/ResourceScript.h"
+#include "actors/pickups/StopTotemScript.h"
 #include "core/constants/Tags.h"
 #include "core/prefs/SaveManager.h"
 #include "core/sound/SoundManager.h"
@@ -13,8 +15,6 @@
 #include "level/objects/CheckPointRestartHandler.h"
 #include "level/objects/IngameInitializable.h"
 #include "ui/hud/CrystalIndicator.h"
-#include "actors/pickups/ResourceScript.h"
-#include "actors/pickups/StopTotemScript.h"
 
 namespace game {
 namespace {
@@ -38,7 +38,7 @@ void PutPathBack(BeeScript* bee, const std::vector<Vec3>& points, const std::vec
 }  // namespace
 
 int GameControl::CrystalsCollected() {
-return ResourceScript::ResourcesCollected;
+    return ResourceScript::ResourcesCollected;
 }
 
 void GameControl::TakeDamage(int dmg, Vec3 /*at*/, Object* source, BeeScript* bee) {
@@ -77,7 +77,7 @@ void GameControl::ShieldDown(BeeScript* source) {
 
 void GameControl::UseStopTotem() {
     if (!IsStopTotemActivated()) return Log::Info("There are no stop totems activated!");
-ActivatedStopTotemsList.front()->StopAll();
+    ActivatedStopTotemsList.front()->StopAll();
 }
 
 void GameControl::ChangeBeesSpeed(float factor) {
@@ -201,7 +201,7 @@ void GameControl::RestoreState() {
     if (!_savedState) return;
     endPtCnt = _savedState->_endPtCnt;
     beesReachedCount = _savedState->_beesReachedCount;
-ResourceScript::ResourcesCollected = _savedState->_resourcesCollected;
+    ResourceScript::ResourcesCollected = _savedState->_resourcesCollected;
     _midPointReached = _savedState->_midPointReached;
     _isColouredOnce = _savedState->_isColouredOnce;
 }

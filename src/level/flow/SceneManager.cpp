@@ -1,5 +1,6 @@
 #include "level/flow/SceneManager.h"
 
+#include "actors/pickups/ResourceScript.h"
 #include "core/constants/GeneralString.h"
 #include "core/prefs/PPrefWrapper.h"
 #include "core/prefs/PlayerPrefString.h"
@@ -14,7 +15,6 @@
 #include "level/flow/ScreenFade.h"
 #include "story/tutorials/ILevelIntro.h"
 #include "ui/overlays/OverlayText.h"
-#include "actors/pickups/ResourceScript.h"
 
 namespace game {
 namespace {
@@ -97,7 +97,7 @@ void SceneManager::InitLevel(bool allowFade) {
         control->totalCollected = control->totalUsed = control->totalDamage = 0;
         control->DisableDrawing();
     }
-ResourceScript::ResetIndicatorCount();
+    ResourceScript::ResetIndicatorCount();
     HeadsUpDisplay::SetAvailable({HeadsUpDisplay::Element::BLANCBAR, HeadsUpDisplay::Element::INFO}, false);
     ShowStageLevelInfo(allowFade, [self = Ref(this)] {
         if (self) self->HandOverToPlayer();

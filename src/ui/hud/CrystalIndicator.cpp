@@ -1,5 +1,6 @@
 #include "ui/hud/CrystalIndicator.h"
 
+#include "actors/pickups/ResourceScript.h"
 #include "core/config/ConfigTools.h"
 #include "core/tools/ColourTools.h"
 #include "engine/render/Camera.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/UiSound.h"
 #include "visuals/effects/EffectsTools.h"
-#include "actors/pickups/ResourceScript.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ Image* FrameOf(const Image* fill) {
 }
 
 bool LevelHasCrystals() {
-return World::Find<ResourceScript>(Search::IncludeInactive);
+    return World::Find<ResourceScript>(Search::IncludeInactive);
 }
 
 }  // namespace
