@@ -90,7 +90,10 @@ void LevelLoader::OnCreate() {
 }
 
 void LevelLoader::OnStart() {
-    if (_startsFromFile) return void(StartRoutine(StartFromFile()));
+    if (_startsFromFile) {
+        StartRoutine(StartFromFile());
+        return;
+    }
     const std::string active = Scenes::Active()->Name();
     const bool isCreator = active == GeneralString::LevelCreatorScene;
     if (!isCreator && active != GeneralString::DefaultLevelAdditive && active != GeneralString::LoadingScene) return;
@@ -183,6 +186,9 @@ Routine LevelLoader::InitializeWhenLoaded(bool isRestarting) {
     // The scene holds a stage's first level, but a restart comes back to the level that was being played.
     if (const int position = _levelSequence ? _levelSequence->CurrentLevel() : 0; position > 0) {
         _levelCreator->ClearLevel();
+        for (Object* root : GeneralTools::GetLoadedLevelScene()->Roots()) {
+            if (root->Get<SpawnedDeletable>()) root->DestroyNow();  // Those that are switched off.
+        }
         _currentLevel = _levelSequence->GetLevel(position)->_levelName;
         ReadLevel(_currentLevel, position, false);
     }
@@ -203,6 +209,7 @@ Routine LevelLoader::BeginPlayWhenReady() {
 }
 
 Routine LevelLoader::StartFromFile() {
+    if (const auto* holder = World::Find<RestartInfoHolder>()) holder->GetObject()->Destroy();
     CoverInWhite();
     co_await EndOfFrame();
     _additiveLevelToLoad = SceneNameOf(SaveManager::GetLevelToLoadOverride());
