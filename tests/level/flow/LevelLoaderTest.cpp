@@ -1,0 +1,102 @@
+#include "level/flow/LevelLoader.h"
+
+#include "actors/bees/BeeScript.h"
+#include "core/prefs/PPrefWrapper.h"
+#include "engine/render/Camera.h"
+#include "engine/window/Display.h"
+#include "level/flow/SceneManager.h"
+#include "level/flow/Transition.h"
+#include "support/LevelTest.h"
+#include "ui/overlays/RestartWorldLevelScript.h"
+
+using namespace game;
+
+namespace {
+
+class LevelLoaderTest : public LevelTest {
+protected:
+    static float BlueBeeX() { return GameControl::Instance()->GetBee("Blue")->GetTransform()->Position().x; }
+};
+
+TEST_F(LevelLoaderTest, NamesThatLeadNowhereLeadBackToTheMenu) {
+    for (const char* name : {"9-99", "../../settings", "/etc/passwd", "LoadingScene", "DefaultLevelAddi"}) {
+        for (const char* scene : {"LoadingScene", "DefaultLevel"}) {
+            SaveManager::SetLevelToLoadOverride(name);
+            Scenes::Open(scene);
+            EXPECT_TRUE(StepUntilIn("LevelSelectionCircle")) << name << " in " << scene;
+            EXPECT_EQ(SaveManager::GetLevelToLoadOverride(), "");
+        }
+    }
+    SaveManager::SetViewingStory("../NoSuchStory");
+    Scenes::Open("LoadingScene");
+    EXPECT_TRUE(StepUntilIn("LevelSelectionCircle"));
+    EXPECT_EQ(SaveManager::GetViewingStory(), "");
+}
+
+TEST_F(LevelLoaderTest, TheLoadingCameraStaysAndIsFittedToAThinScreenOnlyOnce) {
+    const Display thin({540, 1170});
+    ChooseStage(1, 1, {"Yard", "YardAtDusk"});
+    GameControl* control = Enter();
+    ASSERT_TRUE(control);
+    EXPECT_FALSE(Scenes::Find("LoadingScene"));
+    EXPECT_EQ(Camera::Main()->GetObject()->Path(), "Main Camera");
+    EXPECT_EQ(Camera::Main()->GetObject()->GetScene()->Name(), "DefaultLevelAddi");
+
+    control->Initialize();
+    EXPECT_FLOAT_EQ(Camera::Main()->OrthographicSize, 23.93f);
+    std::shared_ptr<Transition> transition;
+    ASSERT_TRUE(LevelSequence::Instance()->TransitionToNextLevel(false, 0.f, transition));
+    EXPECT_FLOAT_EQ(Camera::Main()->OrthographicSize, 23.93f);
+}
+
+TEST_F(LevelLoaderTest, ARestartComesBackToTheStagesCurrentLevelWithoutItsTitle) {
+    ChooseStage(1, 1, {"Yard", "YardAtDusk"});
+    ASSERT_TRUE(Enter());
+    EXPECT_LT(BlueBeeX(), 0.f);
+    std::shared_ptr<Transition> transition;
+    LevelSequence::Instance()->TransitionToNextLevel(true, 0.f, transition);
+
+    RestartWorldLevelScript::RestartLevel();
+    StepSeconds(1.5f);
+    EXPECT_TRUE(GameControl::Instance()->GetCanDraw());
+    EXPECT_EQ(GameControl::Instance()->bees.size(), 2u);
+    EXPECT_GT(BlueBeeX(), 0.f);
+    EXPECT_FALSE(PPrefWrapper::HasKey("RESTARTLEVEL"));
+}
+
+TEST_F(LevelLoaderTest, ALevelReadInAdvanceMovesIntoPlace) {
+    ChooseStage(1, 1, {"Yard", "YardAtDusk", "YardAtNight"});
+    GameControl* control = Enter();
+    ASSERT_TRUE(control);
+    LevelSequence* sequence = LevelSequence::Instance();
+    std::shared_ptr<Transition> transition;
+    sequence->TransitionToNextLevel(false, 0.f, transition);
+    StepSeconds(4.2f);
+
+    LevelLoader::Instance()->LoadAllLevels(sequence);
+    sequence->TransitionToNextLevel(false, 0.f, transition);
+    StepSeconds(4.2f);
+    ASSERT_EQ(World::FindAll<BeeScript>().size(), 1u);
+    EXPECT_NEAR(control->GetBee("Blue")->GetTransform()->Position().y, -5.55f, 0.001f);
+    EXPECT_EQ(Camera::Main()->GetTransform()->Position2D(), Vec2(0.f));
+    EXPECT_FALSE(sequence->TransitionToNextLevel(false, 0.f, transition));
+}
+
+TEST_F(LevelLoaderTest, ALevelFilePlaysByItselfAndCanBeReset) {
+    SaveManager::SetLevelToLoadOverride("YardAtNight.json");
+    GameControl* control = Enter("DefaultLevel");
+    ASSERT_TRUE(control);
+    const Ref first = control->GetBee("Blue");
+    LevelLoader::Instance()->ResetLevel();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(control->endPtCnt, 1);
+    EXPECT_TRUE(control->GetBee("Blue"));
+}
+
+TEST(SceneManagerTest, TitlesNumberChapterAndLevel) {
+    EXPECT_EQ(SceneManager::TitleHeader("3-4"), "III - IV");
+    EXPECT_EQ(SceneManager::TitleHeader("0-2"), "S - II");
+    EXPECT_EQ(SceneManager::TitleHeader("Yard"), "");
+}
+
+}  // namespace
