@@ -10,7 +10,7 @@ namespace engine {
 class Component;
 
 /// In a scene file: "Drawer.Close", or {"call": "Drawer.Open", "argument": 2}. Before the point stands a link;
-/// ".Close" means the object itself.
+/// ".Close" means the object itself, and "^.Close" the nearest object on or above it that has the action.
 struct Binding {
     Ref<Component> target;
     std::string action;

@@ -112,8 +112,13 @@ Value::List ReadBinding(const Json& json, Object* holder) {
     const size_t point = call.rfind('.');
     if (point == call.npos) Fail("\"{}\" is not of the form Object.Action", call);
     const std::string name = call.substr(point + 1);
-    Component& target = FindLinked(call.substr(0, point), holder, "action " + name,
-                                   [&](Component& c) { return c.GetClass() && c.GetClass()->FindAction(name); });
+    const auto hasAction = [&](Component& c) { return c.GetClass() && c.GetClass()->FindAction(name); };
+    const bool upwards = holder && call.starts_with("^.");
+    Object* from = holder;
+    while (upwards && from->Parent() && std::ranges::none_of(from->Components(), [&](Component* c) { return hasAction(*c); })) {
+        from = from->Parent();
+    }
+    Component& target = FindLinked(upwards ? "." : call.substr(0, point), from, "action " + name, hasAction);
     Value argument;
     if (json.contains("argument")) {
         const TypeInfo* parameter = target.GetClass()->FindAction(name)->parameter;

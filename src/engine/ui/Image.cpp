@@ -52,7 +52,9 @@ void Image::Fill(DrawList& list, Color color) const {
     } else if (amount < 1.f || widestBorder == 0.f) {
         AddPart(list, paint, area, FilledPart(FillStart, amount), color);
     } else {
-        AddSliced(list, paint, *_sprite, area, BorderWidth > 0.f ? BorderWidth / widestBorder : 1.f, color);
+        const bool sideways = border[1] + border[3] == 0.f;
+        const float natural = sideways ? area.Size().y / _sprite->pixels.Size().y : 1.f;
+        AddSliced(list, paint, *_sprite, area, BorderWidth > 0.f ? BorderWidth / widestBorder : natural, color);
     }
 }
 

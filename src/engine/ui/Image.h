@@ -17,7 +17,9 @@ public:
     void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }
 
     bool KeepsAspect = false;  ///< Fits the sprite inside the rectangle in place of stretching it.
-    float BorderWidth = 0.f;   ///< Layout units of a sliced sprite's widest border; 0 for one to each pixel.
+    /// Layout units of a sliced sprite's widest border. With 0 a pixel is a unit, except that a sprite which is sliced
+    /// only sideways keeps the shape of its ends at any height.
+    float BorderWidth = 0.f;
     float FillAmount = 1.f;
     FillFrom FillStart = FillFrom::Left;
 

@@ -94,8 +94,8 @@ bool UIDisplayScript::IsInputBlocked(const CanvasBase* selfCanvas) {
 
 bool UIDisplayScript::CheckScreensActive(const CanvasBase* selfCanvas) const {
     const auto blocks = [&](const CanvasBase* c) { return c && c != selfCanvas && !c->IsOtherInputAllowed(); };
-    // PENDING(ScreenFade): also blocked while the scene's fader IsFading()
-    return std::ranges::any_of(activeCanvasSet, blocks);
+    const ScreenFade* fader = ScreenFade::Instance();
+    return std::ranges::any_of(activeCanvasSet, blocks) || (fader && fader->IsFading());
 }
 
 void UIDisplayScript::OpenPlayingCanvas() {
@@ -109,7 +109,7 @@ void UIDisplayScript::ClosePlayingCanvas() {
 }
 
 PlayingCanvasScript* UIDisplayScript::GetPlayingCanvasScript() const {
-    // PENDING(PlayingCanvasScript): body
+    if (auto* canvas = FindEither(PLAYINGCANVAS, WIDESCREENPLAYINGCANVAS)) return canvas->Get<PlayingCanvasScript>();
     Log::Info("[UI] playingCanvas cannot be found. Is it not opened?");
     return nullptr;
 }

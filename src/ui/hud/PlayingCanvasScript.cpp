@@ -15,6 +15,7 @@
 #include "ui/canvas/UIDisplayScript.h"
 #include "ui/hud/GeneralButtonScript.h"
 #include "ui/hud/WidescreenPlayingCanvasScript.h"
+#include "ui/menus/SettingsCanvasScript.h"
 
 namespace game {
 
@@ -130,13 +131,13 @@ void PlayingCanvasScript::OnClickSettings() {
 void PlayingCanvasScript::OpenMobileSettings() {
     if (UIDisplayScript::IsInputBlocked()) return;
     PlayUiSound(SoundManager::SOUND_UI_NEXT2);
-    UIDisplayScript::Instance()->Open(CanvasPrefabString::SETTINGSCANVAS);
+    UIDisplayScript::Instance()->Open<SettingsCanvasScript>(CanvasPrefabString::SETTINGSCANVAS);
 }
 
 void PlayingCanvasScript::OpenWidescreenSettings() {
     PlayUiSound(SoundManager::SOUND_UI_NEXT2);
-    UIDisplayScript::Instance()->Open(CanvasPrefabString::WIDESCREENSETTINGS);
-    // PENDING(SettingsCanvasScript): Open<SettingsCanvasScript>, and set its OpenPlayingCanvasOnClose
+    auto* drawer = UIDisplayScript::Instance()->Open<SettingsCanvasScript>(CanvasPrefabString::WIDESCREENSETTINGS);
+    if (drawer) drawer->OpenPlayingCanvasOnClose = true;
     if (auto* prompts = Get<WidescreenPlayingCanvasScript>()) prompts->Close();
 }
 
