@@ -115,7 +115,8 @@ Value::List ReadBinding(const Json& json, Object* holder) {
     const auto hasAction = [&](Component& c) { return c.GetClass() && c.GetClass()->FindAction(name); };
     const bool upwards = holder && call.starts_with("^.");
     Object* from = holder;
-    while (upwards && from->Parent() && std::ranges::none_of(from->Components(), [&](Component* c) { return hasAction(*c); })) {
+    while (upwards && from->Parent() &&
+           std::ranges::none_of(from->Components(), [&](Component* c) { return hasAction(*c); })) {
         from = from->Parent();
     }
     Component& target = FindLinked(upwards ? "." : call.substr(0, point), from, "action " + name, hasAction);

@@ -97,9 +97,10 @@ void BetterDropdown::BuildFromNames() {
     std::vector<MenuOption> options;
     for (const std::string& name : optionList) {
         const int id = static_cast<int>(options.size());
-        options.push_back({[](bool isOn, DropdownMenuItem& item) { item.Get<LanguageItemScript>()->OnValueChanged(isOn); },
-                           [id, name](DropdownMenuItem& item) { Ref(item.Get<LanguageItemScript>())->Init(id, name); },
-                           name, name == StringManager::Instance()->current_language});
+        options.push_back(
+            {[](bool isOn, DropdownMenuItem& item) { item.Get<LanguageItemScript>()->OnValueChanged(isOn); },
+             [id, name](DropdownMenuItem& item) { Ref(item.Get<LanguageItemScript>())->Init(id, name); }, name,
+             name == StringManager::Instance()->current_language});
     }
     SetMenuOptions(std::move(options));
 }

@@ -14,10 +14,9 @@ namespace {
 
 /// By action, then by style of prompt.
 constexpr const char* kPictures[][3] = {
-    {"KeyEnter", "PadA", "PadCross"},        {"KeyEscape", "PadB", "PadCircle"},
-    {"KeyEscape", "PadStart", "PadStart"},   {"KeySpace", "PadX", "PadSquare"},
-    {"KeyTab", "PadY", "PadTriangle"},       {"KeyBackspace", "PadB", "PadCircle"},
-    {"KeyShift", "PadRT", "PadR2"},          {"KeyArrows", "PadStick", "PadStick"},
+    {"KeyEnter", "PadA", "PadCross"},  {"KeyEscape", "PadB", "PadCircle"},    {"KeyEscape", "PadStart", "PadStart"},
+    {"KeySpace", "PadX", "PadSquare"}, {"KeyTab", "PadY", "PadTriangle"},     {"KeyBackspace", "PadB", "PadCircle"},
+    {"KeyShift", "PadRT", "PadR2"},    {"KeyArrows", "PadStick", "PadStick"},
 };
 
 }  // namespace

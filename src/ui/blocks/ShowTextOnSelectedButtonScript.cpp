@@ -44,7 +44,8 @@ void ShowTextOnSelectedButtonScript::FadeText(float alpha, float duration) {
 }
 
 void PreventNullSelectedScript::OnPointerDown(const PointerEvent&) {
-    if (const auto* button = ShowTextOnSelectedButtonScript::GetSelected()) EventSystem::SetSelected(button->GetObject());
+    if (const auto* button = ShowTextOnSelectedButtonScript::GetSelected())
+        EventSystem::SetSelected(button->GetObject());
 }
 
 void OnSelectEvent::Describe(Fields<OnSelectEvent>& fields) {

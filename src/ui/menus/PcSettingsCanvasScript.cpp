@@ -108,9 +108,10 @@ void PcSettingsCanvasScript::BuildResolutionMenu() {
     for (const Resolution& offer : _finalResolutions) {
         const bool ticked = Screen::IsFullScreen() ? std::ssize(options) == best : offer.Size() == actual.Size();
         if (ticked) named = offer;
-        options.push_back({.OnSelect = [this, offer](bool on, DropdownMenuItem& item) { ChooseResolution(offer, on, item); },
-                           .ItemName = offer.ToString(),
-                           .IsOn = ticked});
+        options.push_back(
+            {.OnSelect = [this, offer](bool on, DropdownMenuItem& item) { ChooseResolution(offer, on, item); },
+             .ItemName = offer.ToString(),
+             .IsOn = ticked});
     }
     _resolutionSelectButtonText->SetText((best < 0 ? Screen::CurrentResolution() : named).ToString());
     _resolutionDropdown->SetMenuOptions(std::move(options));

@@ -252,7 +252,8 @@ void SettingsCanvasScript::OnClickUnlockAllLevels() {
     if (const auto* stages = StagesManager::Instance()) {
         SaveManager::SetCurrentStage(static_cast<int>(stages->masterStageList.size()));
     }
-    for (int world = 1; world <= Constants::CHAPTER_COUNT + 1; ++world) SaveManager::SetUnlockedSecretLevelOfWorld(world);
+    for (int world = 1; world <= Constants::CHAPTER_COUNT + 1; ++world)
+        SaveManager::SetUnlockedSecretLevelOfWorld(world);
     ResumeGame();
     Scenes::Load(GeneralString::InitialLoadingScene);
 }
@@ -301,7 +302,8 @@ void SettingsCanvasScript::CloseInfo() {
 
 void SettingsCanvasScript::OnClickEraseData() {
     SlideOut();
-    // PENDING(WalkingLevelSelectCanvasScript): unless isInDrawer, DisableLevelSelectController() of the one on this object
+    // PENDING(WalkingLevelSelectCanvasScript): unless isInDrawer, DisableLevelSelectController() of the one on this
+    // object
     PlayUiSound(SoundManager::SOUND_UI_NEXT2);
     ShowBox(settingsPopUpBox);
 }
@@ -346,7 +348,8 @@ void SettingsCanvasScript::OpenPrivacyPolicy() {
 }
 
 void SettingsCanvasScript::RateMe() {
-    // PENDING(RateMeManager): ShowPopup(); the button in Prefabs/UI/Pieces/MapDrawer shows when the setting "storeUrl" is set
+    // PENDING(RateMeManager): ShowPopup(); the button in Prefabs/UI/Pieces/MapDrawer shows when the setting "storeUrl"
+    // is set
 }
 
 }  // namespace game
