@@ -212,9 +212,9 @@ private:
 
     void PaintWaterfall(Cell cell, int side, double depth) {
         const Rgb water = glm::mix(_palette["water"], _palette["open-water"], side == Cell::DownLeft ? 0.45 : 1.);
-        const Rgb foam = Shade(water, 0.75);
+        const Rgb foam = _palette["foam"];
         const Point a = cell.Corner(side) + Up(kWaterLevel), b = cell.Corner(side + 1) + Up(kWaterLevel);
-        _canvas.FadingPolygon({a, b, b - Up(depth), a - Up(depth)}, water, Shade(water, 0.35));
+        _canvas.FadingPolygon({a, b, b - Up(depth), a - Up(depth)}, water, glm::mix(water, foam, 0.45));
         constexpr int kStreams = 4;
         for (int i = 0; i < kStreams; ++i) {
             const Point top = glm::mix(a, b, (i + 0.5) / kStreams);
@@ -247,7 +247,7 @@ private:
             if (IsPond(cell.Neighbour(side))) continue;
             const bool bank = Beside(cell, side) != Terrain::Sky;
             if (bank) Wall(cell, side, kWaterLevel, kWaterLevel - 0.3, Shade(_palette["open-water"], -0.5), 0.2);
-            Wall(cell, side, kWaterLevel, kWaterLevel - 0.09, Shade(_palette["water"], 0.7));
+            Wall(cell, side, kWaterLevel, kWaterLevel - 0.09, _palette["foam"]);
         }
         Scatter("water", cell, 2, kWaterLevel);
     }
@@ -288,7 +288,7 @@ private:
                          mid = (left + right) / 2;
             _canvas.Polygon({edgeAt(left, 1), edgeAt(mid, 1), edgeAt(right, 1), edgeAt(right, -1), edgeAt(mid, -1),
                              edgeAt(left, -1)},
-                            Shade(_palette["wood-light"], Roll(-0.04, 0.16)));
+                            Shade(_palette["wood-light"], Roll(0.28, 0.42)));
             for (const double end : {-0.75, 0.75})
                 _canvas.Ellipse(edgeAt(mid, end), Point(0.04), _palette["wood-dark"], 0.6);
         }
