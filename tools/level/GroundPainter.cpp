@@ -233,10 +233,10 @@ private:
         const Rgb water = _palette["water"], open = glm::mix(water, _palette["open-water"], 0.6);
         // The deeps are a thick line that joins each tile of a pond to the next.
         const Point middle = cell.Centre() + Up(kWaterLevel);
-        _canvas.Ellipse(middle, {0.85, 0.62}, open);
+        _canvas.Ellipse(middle, {0.9, 0.7}, open);
         for (const int side : {Cell::Right, Cell::DownRight, Cell::DownLeft}) {
             const Cell next = cell.Neighbour(side);
-            if (IsPond(next)) _canvas.Line({middle, next.Centre() + Up(kWaterLevel)}, open, 1.3);
+            if (IsPond(next)) _canvas.Line({middle, next.Centre() + Up(kWaterLevel)}, open, 1.46);
         }
     }
 
