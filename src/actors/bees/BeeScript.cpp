@@ -102,7 +102,12 @@ void BeeScript::OnUpdate() {
     _line.Scroll(animateSpeed * Time::Delta());
     const GameControl* control = GameControl::Instance();
     if (!canMove || (control && control->gameOverReason != GameControl::GameOverReasons::NOTGAMEOVER)) return;
-    if (IsDrawing && Time::Scale() != 0.f) DrawStep();
+    if (Time::Scale() == 0.f) {
+        // A finger lifted during the pause ends no stroke, and the pen would hum on.
+        DisableDrawingSound();
+    } else if (IsDrawing) {
+        DrawStep();
+    }
     _beeAnimator->SetBool("isRunning", IsMoving);
     if (IsMoving) WalkStep();
 }
@@ -208,6 +213,7 @@ void BeeScript::SaveState() {
 void BeeScript::RestoreState() {
     if (!_savedState) return;
     TransformTools::SetLocalTransformData(GetTransform(), _savedState->_transformData);
+    Tweens::Kill(this);  // The protection after a hit, which would take the restored shield with it.
     haveShield = _savedState->haveShield;
     _shield.SetShown(haveShield);
     SetDirection();

@@ -22,12 +22,13 @@ void BeeShield::Create(Object* beeSprite, bool blue) {
 }
 
 void BeeShield::SetShown(bool shown) {
-    if (_bubble) _bubble->SetActive(shown);
+    if (!_bubble) return;
+    Tweens::Complete(_bubble.Get(), InnerCallbacks::Run);
+    _bubble->SetActive(shown);
 }
 
 void BeeShield::Raise() {
     if (!_bubble) return;
-    Tweens::Complete(_bubble.Get(), InnerCallbacks::Run);
     SetShown(true);
     if (Animator* animator = _bubble->Get<Animator>()) animator->SetTrigger("ShieldUp");
 }

@@ -15,6 +15,7 @@ public:
     /// Makes the bubble, hidden, on the bee's sprite.
     void Create(Object* beeSprite, bool blue);
 
+    /// Cuts short a burst that is under way.
     void SetShown(bool shown);
     /// Shows it with its opening animation.
     void Raise();
