@@ -7,6 +7,9 @@
 #include "engine/scene/Scenes.h"
 #include "level/control/GameControl.h"
 #include "support/WorldTest.h"
+#include "actors/bees/previews/EnemyMoveShadow.h"
+#include "actors/enemies/GenericEnemyScript.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace game {
 namespace {
@@ -14,6 +17,7 @@ namespace {
 // Places in the level "Yard", which has one block at (0, 1.85).
 constexpr Vec2 kBlueStart{-4.05f, -7.4f}, kBlueGoal{-4.05f, 7.4f};
 constexpr Vec2 kRedStart{4.05f, -7.4f}, kRedGoal{4.05f, 7.4f};
+constexpr Vec2 kOrbStart{-1.35f, 14.8f};
 
 class BeeTest : public WorldTest {
 protected:
@@ -135,6 +139,20 @@ TEST_F(BeeTest, ThePreviewStandsWhereTheOtherBeeWillBeAtAnyFrameRate) {
     EXPECT_NEAR(red->GetTransform()->Position().y, kRedStart.y + 9, 0.03f);
     EXPECT_LT(glm::distance(blue->GetTransform()->Position2D(), preview), 0.03f);
     EXPECT_NEAR(red->pathCost, red->CostBeforePlay() - 9, 0.05f);
+}
+
+TEST_F(BeeTest, AnEnemyPreviewStandsInForItsEnemyWhileAPathIsDrawn) {
+    auto* enemy = World::Find<GenericEnemyScript>();
+    Spawn<EnemyMoveShadow>()->ParentEnemy = enemy;
+    StepFrames();
+    const Transform* preview = World::FindByName("EShadow_Orb")->GetTransform();
+
+    Press(kBlueStart);
+    EXPECT_EQ(enemy->EnemyRenderer()->GetAlpha(), 0.f);
+    EXPECT_LT(glm::distance(preview->Position2D(), kOrbStart), 0.01f);
+    Lift();
+    EXPECT_EQ(enemy->EnemyRenderer()->GetAlpha(), 1.f);
+    EXPECT_FALSE(Camera::Main()->ViewBounds().Contains(preview->Position2D()));
 }
 
 TEST_F(BeeTest, InReverseABeeWaitsAtItsStartAndNeverArrives) {
