@@ -1,15 +1,15 @@
 #include "actors/bees/BeeScript.h"
 #include "actors/bees/path/Polyline.h"
+#include "actors/bees/previews/EnemyMoveShadow.h"
+#include "actors/enemies/GenericEnemyScript.h"
 #include "core/prefs/SaveManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "level/control/GameControl.h"
 #include "support/WorldTest.h"
-#include "actors/bees/previews/EnemyMoveShadow.h"
-#include "actors/enemies/GenericEnemyScript.h"
-#include "engine/render/SpriteRenderer.h"
 
 namespace game {
 namespace {

@@ -37,9 +37,12 @@ void EnemyMoveShadow::MakeShadow() {
     _shadow = Object::Create("EShadow_" + enemy->Name());
     TransformTools::CopyTransformTo(enemy->GetTransform(), _shadow->GetTransform());
     const SpriteRenderer* sprite = ParentEnemy->EnemyRenderer();
-    GeneralTools::AddComponent(_shadow, sprite)->SetSortingLayer(SortingLayers::FOREGROUND);
-    if (const Animator* animator = sprite->Get<Animator>()) GeneralTools::AddComponent(_shadow, animator);
-    _shadow->Add<DynamicSortingOrder>();
+    // The animation moves the object that it is on, so the look goes on a child.
+    Object* body = Object::Create("Body", _shadow);
+    TransformTools::CopyTransformTo(sprite->GetTransform(), body->GetTransform());
+    GeneralTools::AddComponent(body, sprite)->SetSortingLayer(SortingLayers::FOREGROUND);
+    if (const Animator* animator = sprite->Get<Animator>()) GeneralTools::AddComponent(body, animator);
+    body->Add<DynamicSortingOrder>();
 }
 
 void EnemyMoveShadow::OnBeeDrawBegin(BeeScript*, bool isFirst) {
