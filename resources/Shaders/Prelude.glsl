@@ -18,18 +18,16 @@ flat in vec4 vPerSprite;
 out vec4 fragColor;    // Straight alpha.
 
 const float PI = 3.14159265;
-// Leans to the sharper of two mipmap levels.
-const float MIPMAP_BIAS = -0.3;
 
 float saturate(float value) { return clamp(value, 0.0, 1.0); }
 float luminance(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
 
-vec4 picture() { return texture(_MainTex, vUv, MIPMAP_BIAS); }
+vec4 picture() { return texture(_MainTex, vUv); }
 
 // The sprite at another point of its own 0..1 square; clear outside it, where the atlas holds other sprites.
 vec4 pictureAt(vec2 local) {
     vec2 inside = clamp(local, 0.0, 1.0);
-    vec4 color = texture(_MainTex, mix(vUvRect.xy, vUvRect.zw, inside), MIPMAP_BIAS);
+    vec4 color = texture(_MainTex, mix(vUvRect.xy, vUvRect.zw, inside));
     return vec4(color.rgb, inside == local ? color.a : 0.0);
 }
 

@@ -5,6 +5,5 @@ per_sprite float _TextureOffsetY = 0;
 
 void main() {
     vec2 local = fract(vLocal + vec2(_TextureOffsetX, _TextureOffsetY));
-    // The jump in `local` at the seam must not be taken for shrinking.
-    fragColor = textureGrad(_MainTex, mix(vUvRect.xy, vUvRect.zw, local), dFdx(vUv), dFdy(vUv)) * vColor;
+    fragColor = pictureAt(local) * vColor;
 }

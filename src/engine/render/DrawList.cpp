@@ -26,6 +26,19 @@ std::vector<Vertex> Inside(const std::vector<Vertex>& polygon, const auto& depth
     return kept;
 }
 
+/// Texels to a unit along the first two edges that have any length. Of a sliced sprite, that is a corner.
+float MeasureDensity(const Texture& texture, std::span<const DrawList::PackedVertex> vertices) {
+    std::optional<float> first;
+    for (size_t i = 1; i < vertices.size(); ++i) {
+        const float units = glm::distance(vertices[i].position, vertices[i - 1].position);
+        const float texels = glm::length((vertices[i].uv - vertices[i - 1].uv) * Vec2(texture.Size()));
+        if (units <= 0.f || texels <= 0.f) continue;
+        if (first) return std::sqrt(*first * texels / units);
+        first = texels / units;
+    }
+    return first.value_or(0.f);
+}
+
 }  // namespace
 
 void DrawList::Begin(const Rect& visible, float pixelsPerUnit) {
@@ -109,22 +122,34 @@ DrawList::Batch* DrawList::Add(const Paint& paint, std::span<const Vertex> verti
         _vertices.resize(first);
         return nullptr;
     }
-    Batch& batch = BatchFor(paint, material.GetBindings(), bounds);
+    Batch& batch = BatchFor(paint.texture, HalvingsFor(paint, std::span(_vertices).subspan(first)), material.GetBindings(), bounds);
     batch.covered.push_back(bounds);
     return &batch;
 }
 
+// Choosing once for a whole sprite what mipmapping would choose for each pixel takes a third off the cost of drawing
+// in software.
+int DrawList::HalvingsFor(const Paint& paint, std::span<const PackedVertex> vertices) const {
+    constexpr float kMostTexelsPerPixel = 1.74f;
+    if (!paint.texture || paint.texture->GetKind() != Texture::Kind::File) return 0;
+    float density = paint.texelsPerUnit > 0.f ? paint.texelsPerUnit : MeasureDensity(*paint.texture, vertices);
+    int halvings = 0;
+    for (; halvings < kMaxHalvings && density > kMostTexelsPerPixel * _pixelsPerUnit; density /= 2.f) ++halvings;
+    return halvings;
+}
+
 // Two things that do not overlap may be painted in either order, so a submission can pass under the batches that it
 // does not touch. That keeps scenery in one call although actors are sorted in between.
-DrawList::Batch& DrawList::BatchFor(const Paint& paint, const Material::Bindings& bindings, const Rect& bounds) {
+DrawList::Batch& DrawList::BatchFor(const Texture* texture, int halvings, const Material::Bindings& bindings, const Rect& bounds) {
     for (size_t back = 1; back <= std::min(_batchCount, kLookBack); ++back) {
         Batch& batch = _batches[_batchCount - back];
-        if (batch.texture == paint.texture && *batch.bindings == bindings) return batch;
+        if (batch.texture == texture && batch.halvings == halvings && *batch.bindings == bindings) return batch;
         if (Covers(batch, bounds)) break;
     }
     if (_batchCount == _batches.size()) _batches.emplace_back();
     Batch& batch = _batches[_batchCount++];
-    batch.texture = paint.texture;
+    batch.texture = texture;
+    batch.halvings = halvings;
     batch.bindings = &bindings;
     batch.indices.clear();
     batch.covered.clear();

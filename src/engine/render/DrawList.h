@@ -21,6 +21,9 @@ struct Paint {
     /// The picture's corners on its texture, from which shaders learn where on the picture they are.
     Rect uvRect{Vec2(0.f), Vec2(1.f)};
 
+    /// How densely the texture is laid on. Left at 0, it is measured from the vertices.
+    float texelsPerUnit = 0.f;
+
     static Paint Of(const Sprite* sprite, const Material* material = nullptr) {
         return sprite ? Paint{sprite->texture.get(), material, sprite->Uv()} : Paint{nullptr, material};
     }
@@ -29,6 +32,10 @@ struct Paint {
 /// Positions are world units under a camera, and pixels from the bottom left in the screen overlay.
 class DrawList {
 public:
+    /// A picture from a file is drawn from a copy halved up to this often, whichever suits its size on the screen.
+    /// Any more would blend a sprite with its neighbours on the atlas.
+    static constexpr int kMaxHalvings = 3;
+
     struct PackedVertex {
         Vec2 position;
         Vec2 uv;
@@ -39,6 +46,7 @@ public:
 
     struct Batch {
         const Texture* texture = nullptr;
+        int halvings = 0;  ///< Which of the texture's sizes to draw from.
         const Material::Bindings* bindings = nullptr;
         std::vector<std::uint32_t> indices;
         std::vector<Rect> covered;  ///< The bounds of each submission.
@@ -71,7 +79,8 @@ private:
     Batch* Add(const Paint& paint, std::span<const Vertex> vertices);
     /// Adds what the clip leaves of a convex polygon.
     void AddClipped(const Paint& paint, std::vector<Vertex> polygon);
-    Batch& BatchFor(const Paint& paint, const Material::Bindings& bindings, const Rect& bounds);
+    int HalvingsFor(const Paint& paint, std::span<const PackedVertex> vertices) const;
+    Batch& BatchFor(const Texture* texture, int halvings, const Material::Bindings& bindings, const Rect& bounds);
 
     Rect _visible;
     std::optional<Rect> _clip;

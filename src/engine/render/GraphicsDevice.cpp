@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <bit>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -10,13 +9,6 @@
 
 namespace engine {
 namespace {
-
-/// Pictures from files beyond this are dropped, oldest first. Without a graphics card they fill main memory.
-constexpr size_t kPictureBudgetBytes = size_t{64} << 20;
-/// A picture drawn this recently stays even over the budget, so that a busy scene never reloads in a loop.
-constexpr long kRecentFrames = 2;
-/// Deeper levels would blend a sprite with its neighbours on the atlas.
-constexpr int kDeepestMipmap = 3;
 
 GLuint Compile(GLenum stage, const std::string& source, const std::string& name) {
     const GLuint shader = glCreateShader(stage);
@@ -72,57 +64,6 @@ void SetUniform(GLint location, const Shader::Parameter& parameter, const float*
     }
 }
 
-void UploadFile(const Texture& texture) {
-    Bitmap bitmap;
-    try {
-        bitmap = Bitmap::LoadPng(texture.File());
-    } catch (const std::exception& error) {
-        Log::Error("{}", error.what());
-        bitmap = Bitmap({1, 1});
-    }
-    const IVec2 size = bitmap.Size();
-    const int levels = std::min<int>(kDeepestMipmap + 1, std::bit_width<unsigned>(std::max(size.x, size.y)));
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
-    for (int level = 0; level < levels; ++level) {
-        if (level > 0) bitmap = bitmap.Halved();
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, bitmap.Size().x, bitmap.Size().y, GL_RGBA, GL_UNSIGNED_BYTE,
-                        bitmap.Row(0));
-    }
-    // Blending two levels would double the cost of every sprite on a machine that draws in software.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-}
-
-/// Gives the bound texture its storage and sampling rules.
-void Allocate(const Texture& texture) {
-    const GLint wrap = texture.Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    if (texture.GetKind() == Texture::Kind::File) return UploadFile(texture);
-
-    const bool coverage = texture.GetKind() == Texture::Kind::Coverage;
-    glTexStorage2D(GL_TEXTURE_2D, 1, coverage ? GL_R8 : GL_RGBA8, texture.Size().x, texture.Size().y);
-    if (!coverage) return;
-    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
-        glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
-}
-
-/// Leaves the bindings as it found them, because a target may first be met in the middle of drawing into another.
-GLuint MakeClearFramebuffer(GLuint texture) {
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    glClearColor(0.f, 0.f, 0.f, 0.f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glBindFramebuffer(GL_FRAMEBUFFER, previous);
-    return framebuffer;
-}
-
 }  // namespace
 
 GraphicsDevice::GraphicsDevice() : _white(Texture::FromBitmap(Bitmap({1, 1}, Color::White()))) {
@@ -143,7 +84,6 @@ GraphicsDevice::GraphicsDevice() : _white(Texture::FromBitmap(Bitmap({1, 1}, Col
 }
 
 GraphicsDevice::~GraphicsDevice() {
-    for (const auto& [texture, twin] : _textures) Free(twin);
     for (const auto& [shader, program] : _programs) glDeleteProgram(program.id);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
@@ -153,29 +93,10 @@ GraphicsDevice::~GraphicsDevice() {
 void GraphicsDevice::BeginFrame(float seconds) {
     _seconds = seconds;
     _drawCalls = 0;
-    ++_frame;
 }
 
 void GraphicsDevice::EndFrame() {
-    size_t bytes = 0;
-    auto oldest = _textures.end();
-    for (auto entry = _textures.begin(); entry != _textures.end();) {
-        const DeviceTexture& twin = entry->second;
-        if (twin.owner.expired()) {
-            Free(twin);
-            entry = _textures.erase(entry);
-            continue;
-        }
-        bytes += twin.reloadableBytes;
-        if (twin.reloadableBytes > 0 && (oldest == _textures.end() || twin.lastFrame < oldest->second.lastFrame)) {
-            oldest = entry;
-        }
-        ++entry;
-    }
-    if (bytes > kPictureBudgetBytes && oldest->second.lastFrame + kRecentFrames < _frame) {
-        Free(oldest->second);
-        _textures.erase(oldest);
-    }
+    _textures.EndFrame();
 }
 
 void GraphicsDevice::Clear(const Surface& surface, Color color) {
@@ -189,6 +110,7 @@ void GraphicsDevice::Clear(const Surface& surface, Color color) {
 
 void GraphicsDevice::Draw(const Surface& surface, const DrawList& list, const glm::mat3x2& worldToClip) {
     if (list.Batches().empty()) return;
+    _textures.LoadPicturesOf(list);
     Bind(surface);
     _indices.clear();
     for (const auto& batch : list.Batches())
@@ -205,7 +127,7 @@ void GraphicsDevice::Draw(const Surface& surface, const DrawList& list, const gl
         glUniformMatrix3x2fv(program.worldToClip, 1, GL_FALSE, &worldToClip[0].x);
         glUniform1f(program.time, _seconds);
         glUniform2f(program.targetSize, surface.size.x, surface.size.y);
-        Bind(0, batch.texture);
+        Bind(0, batch.texture, batch.halvings);
         Apply(*batch.bindings, program);
         glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_INT, reinterpret_cast<const void*>(start));
         ++_drawCalls;
@@ -222,29 +144,6 @@ Bitmap GraphicsDevice::Read(const Surface& surface) {
 
 void GraphicsDevice::Finish() {
     glFinish();
-}
-
-GraphicsDevice::DeviceTexture& GraphicsDevice::Twin(const Texture& texture) {
-    DeviceTexture& twin = _textures[&texture];
-    if (twin.owner.expired()) {  // New, or left by a dead texture that had the same address.
-        Free(twin);
-        twin = {.owner = texture.weak_from_this()};
-        glGenTextures(1, &twin.id);
-        glBindTexture(GL_TEXTURE_2D, twin.id);
-        Allocate(texture);
-        if (texture.GetKind() == Texture::Kind::RenderTarget) twin.framebuffer = MakeClearFramebuffer(twin.id);
-        if (texture.GetKind() == Texture::Kind::File) {
-            twin.reloadableBytes = sizeof(Rgba8) * texture.Size().x * texture.Size().y * 4 / 3;
-        }
-    }
-    if (twin.revision != texture.Revision() && !texture.Bytes().empty()) {
-        glBindTexture(GL_TEXTURE_2D, twin.id);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Size().x, texture.Size().y,
-                        texture.BytesPerPixel() == 1 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texture.Bytes().data());
-        twin.revision = texture.Revision();
-    }
-    twin.lastFrame = _frame;
-    return twin;
 }
 
 const GraphicsDevice::Program& GraphicsDevice::Twin(const Shader& shader) {
@@ -264,13 +163,13 @@ const GraphicsDevice::Program& GraphicsDevice::Twin(const Shader& shader) {
 }
 
 void GraphicsDevice::Bind(const Surface& surface) {
-    glBindFramebuffer(GL_FRAMEBUFFER, surface.target ? Twin(*surface.target).framebuffer : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.target ? _textures.FramebufferOf(*surface.target) : 0);
     glViewport(surface.corner.x, surface.corner.y, surface.size.x, surface.size.y);
 }
 
-void GraphicsDevice::Bind(int unit, const Texture* texture) {
+void GraphicsDevice::Bind(int unit, const Texture* texture, int halvings) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, Twin(texture ? *texture : *_white).id);
+    _textures.Bind(texture ? *texture : *_white, halvings);
 }
 
 void GraphicsDevice::Apply(const Material::Bindings& bindings, const Program& program) {
@@ -283,11 +182,6 @@ void GraphicsDevice::Apply(const Material::Bindings& bindings, const Program& pr
     }
     int unit = 0;
     for (const Texture* texture : bindings.textures) Bind(++unit, texture);
-}
-
-void GraphicsDevice::Free(const DeviceTexture& texture) {
-    glDeleteFramebuffers(1, &texture.framebuffer);
-    glDeleteTextures(1, &texture.id);
 }
 
 }  // namespace engine

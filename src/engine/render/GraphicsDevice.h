@@ -1,9 +1,9 @@
-/// The OpenGL side of drawing: the only class that talks to the driver.
+/// The OpenGL side of drawing.
 #pragma once
 
 #include <unordered_map>
 
-#include "engine/render/DrawList.h"
+#include "engine/render/DeviceTextures.h"
 
 namespace engine {
 
@@ -26,7 +26,6 @@ public:
 
     /// `seconds` is what shaders see as `_Time`.
     void BeginFrame(float seconds);
-    /// Frees what has lost its owner, and the pictures longest unused when there are too many.
     void EndFrame();
 
     void Clear(const Surface& surface, Color color);
@@ -38,35 +37,23 @@ public:
     int DrawCalls() const { return _drawCalls; }
 
 private:
-    struct DeviceTexture {
-        std::weak_ptr<const Texture> owner;
-        unsigned id = 0;
-        unsigned framebuffer = 0;
-        int revision = -1;
-        size_t reloadableBytes = 0;
-        long lastFrame = 0;
-    };
-
     struct Program {
         unsigned id = 0;
         int worldToClip = -1, time = -1, targetSize = -1;
         std::vector<int> uniforms;
     };
 
-    DeviceTexture& Twin(const Texture& texture);
     const Program& Twin(const Shader& shader);
     void Bind(const Surface& surface);
-    void Bind(int unit, const Texture* texture);
+    void Bind(int unit, const Texture* texture, int halvings = 0);
     void Apply(const Material::Bindings& bindings, const Program& program);
-    static void Free(const DeviceTexture& texture);
 
-    std::unordered_map<const Texture*, DeviceTexture> _textures;
+    DeviceTextures _textures;
     std::unordered_map<const Shader*, Program> _programs;
     TexturePtr _white;
     std::vector<std::uint32_t> _indices;
     unsigned _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0;
     float _seconds = 0.f;
-    long _frame = 0;
     int _drawCalls = 0;
 };
 

@@ -202,7 +202,9 @@ void ParticleSystem::Draw(DrawList& list) {
         const float tallness = sprite ? sprite->Size().y / sprite->Size().x : 1.f;
         list.SetTransform({Vec4(right * face, 0.f, 0.f), Vec4(-right.y, right.x, 0.f, 0.f) * tallness, Vec4(0.f),
                            Vec4(centre, 0.f, 1.f)});
-        const Paint paint = Paint::Of(sprite, &CurrentMaterial());
+        Paint paint = Paint::Of(sprite, &CurrentMaterial());
+        // The same for large and small, or they would fall into different batches.
+        if (sprite) paint.texelsPerUnit = sprite->pixels.Size().x / (StartSize.max * scale);
         list.AddRect(paint, {Vec2(-0.5f), Vec2(0.5f)}, paint.uvRect,
                      particle.color * ColorOverLifetime.At(life, Color::White()));
     }

@@ -1,0 +1,147 @@
+#include "engine/render/DeviceTextures.h"
+
+#include <GLES3/gl3.h>
+
+#include <future>
+#include <utility>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+/// Pictures from files beyond this are dropped, oldest first. Without a graphics card they fill main memory.
+constexpr size_t kPictureBudgetBytes = size_t{72} << 20;
+/// A picture drawn this recently stays even over the budget, so that a busy scene never reloads in a loop.
+constexpr long kRecentFrames = 2;
+
+/// A new texture, left bound.
+GLuint Allocate(const Texture& texture, IVec2 size) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    const GLint wrap = texture.Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+
+    const bool coverage = texture.GetKind() == Texture::Kind::Coverage;
+    glTexStorage2D(GL_TEXTURE_2D, 1, coverage ? GL_R8 : GL_RGBA8, size.x, size.y);
+    if (!coverage) return id;
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    return id;
+}
+
+void FillBound(IVec2 size, GLenum format, const void* pixels) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, format, GL_UNSIGNED_BYTE, pixels);
+}
+
+/// Leaves the bindings as it found them, because a target may first be met in the middle of drawing into another.
+GLuint MakeClearFramebuffer(GLuint texture) {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glClearColor(0.f, 0.f, 0.f, 0.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+    return framebuffer;
+}
+
+}  // namespace
+
+DeviceTextures::~DeviceTextures() {
+    for (auto& [texture, twin] : _twins) Free(twin);
+}
+
+void DeviceTextures::LoadPicturesOf(const DrawList& list) {
+    std::map<const Texture*, int> missing;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (!batch.texture || TwinOf(*batch.texture).ids[batch.halvings] != 0) continue;
+        int& halvings = missing.try_emplace(batch.texture, batch.halvings).first->second;
+        halvings = std::min(halvings, batch.halvings);
+    }
+    std::map<const Texture*, std::future<Sizes>> decoding;
+    for (const auto [texture, halvings] : missing) {
+        decoding[texture] = std::async(std::launch::async, Decode, std::cref(*texture), halvings);
+    }
+    for (auto& [texture, sizes] : decoding) {
+        try {
+            Upload(*texture, sizes.get(), TwinOf(*texture));
+        } catch (const std::runtime_error& error) {
+            Log::Error("{}", error.what());
+            Sizes blank;
+            blank.fill(Bitmap({1, 1}));
+            Upload(*texture, blank, TwinOf(*texture));
+        }
+    }
+}
+
+void DeviceTextures::Bind(const Texture& texture, int halvings) {
+    Twin& twin = TwinOf(texture);
+    if (twin.ids[halvings] == 0) Upload(texture, Decode(texture, halvings), twin);
+    glBindTexture(GL_TEXTURE_2D, twin.ids[halvings]);
+    if (!texture.Bytes().empty() && std::exchange(twin.revision, texture.Revision()) != texture.Revision()) {
+        FillBound(texture.Size(), texture.BytesPerPixel() == 1 ? GL_RED : GL_RGBA, texture.Bytes().data());
+    }
+}
+
+unsigned DeviceTextures::FramebufferOf(const Texture& renderTarget) {
+    return TwinOf(renderTarget).framebuffer;
+}
+
+void DeviceTextures::EndFrame() {
+    size_t bytes = 0;
+    Twin* oldest = nullptr;
+    for (auto& [texture, twin] : _twins) {
+        if (twin.owner.expired()) Free(twin);
+        bytes += twin.reloadableBytes;
+        if (twin.reloadableBytes > 0 && (!oldest || twin.lastFrame < oldest->lastFrame)) oldest = &twin;
+    }
+    if (bytes > kPictureBudgetBytes && oldest->lastFrame + kRecentFrames < _frame) Free(*oldest);
+    std::erase_if(_twins, [](const auto& entry) { return entry.second.owner.expired(); });
+    ++_frame;
+}
+
+DeviceTextures::Sizes DeviceTextures::Decode(const Texture& texture, int halvings) {
+    Sizes sizes{Bitmap::LoadPng(texture.File())};
+    for (size_t i = 1; i < sizes.size(); ++i) sizes[i] = sizes[i - 1].Halved();
+    // One size is kept to spare, so that a camera can zoom in without the file being read again.
+    for (int i = 0; i + 1 < halvings; ++i) sizes[i] = {};
+    return sizes;
+}
+
+void DeviceTextures::Upload(const Texture& texture, const Sizes& sizes, Twin& twin) {
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const IVec2 size = sizes[i].Size();
+        if (size.x == 0 || twin.ids[i] != 0) continue;
+        twin.ids[i] = Allocate(texture, size);
+        FillBound(size, GL_RGBA, sizes[i].Row(0));
+        twin.reloadableBytes += sizeof(Rgba8) * size.x * size.y;
+    }
+}
+
+void DeviceTextures::Free(Twin& twin) {
+    glDeleteFramebuffers(1, &twin.framebuffer);
+    glDeleteTextures(twin.ids.size(), twin.ids.data());
+    twin = {};
+}
+
+DeviceTextures::Twin& DeviceTextures::TwinOf(const Texture& texture) {
+    Twin& twin = _twins[&texture];
+    if (twin.owner.expired()) {  // New, or left by a dead texture that had the same address.
+        Free(twin);
+        twin.owner = texture.weak_from_this();
+        if (texture.GetKind() != Texture::Kind::File) twin.ids[0] = Allocate(texture, texture.Size());
+        if (texture.GetKind() == Texture::Kind::RenderTarget) twin.framebuffer = MakeClearFramebuffer(twin.ids[0]);
+    }
+    twin.lastFrame = _frame;
+    return twin;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+/// The OpenGL textures that stand behind `Texture`s: made on first use, and dropped when unused.
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class DeviceTextures {
+public:
+    DeviceTextures() = default;
+    ~DeviceTextures();
+    DeviceTextures(const DeviceTextures&) = delete;
+    DeviceTextures& operator=(const DeviceTextures&) = delete;
+
+    /// Decodes, side by side, the files that the list needs and the device lacks.
+    void LoadPicturesOf(const DrawList& list);
+    /// To the active texture unit.
+    void Bind(const Texture& texture, int halvings);
+    unsigned FramebufferOf(const Texture& renderTarget);
+    /// Frees what has lost its owner, and the picture longest unused when there are too many.
+    void EndFrame();
+
+private:
+    using Sizes = std::array<Bitmap, DrawList::kMaxHalvings + 1>;
+
+    struct Twin {
+        std::weak_ptr<const Texture> owner;
+        /// By halvings; 0 for a size that is not there. Only files have any but the first.
+        std::array<unsigned, DrawList::kMaxHalvings + 1> ids{};
+        unsigned framebuffer = 0;
+        int revision = -1;
+        size_t reloadableBytes = 0;
+        long lastFrame = 0;
+    };
+
+    /// The picture from a little above the size that is wanted, down to the smallest.
+    static Sizes Decode(const Texture& texture, int halvings);
+    static void Upload(const Texture& texture, const Sizes& sizes, Twin& twin);
+    static void Free(Twin& twin);
+    Twin& TwinOf(const Texture& texture);
+
+    std::unordered_map<const Texture*, Twin> _twins;
+    long _frame = 0;
+};
+
+}  // namespace engine
