@@ -17,7 +17,7 @@ uniform float _DominantGreenIsRed = 0;
 // A level with a checkpoint gains this much of its colour on the first walk, and the rest on the second.
 const float FIRST_WALK = 0.62;
 // Paint shows where it lies thicker than this, so that drops run together.
-const float SHORE = 0.42;
+const float SHORE = 0.4;
 
 vec3 swapHues(vec3 color) {
     color = _DominantGreenIsBlue > 0.0 && color.g > max(color.r, color.b) ? color.rbg : color;
@@ -31,7 +31,7 @@ void main() {
 
     vec2 place = (vWorld - _ColourableArea.xy) * _ColourableArea.zw;
     vec4 paint = textureLod(_ColourableTex, vec2(mix(place.x, 1.0 - place.x, _FlipX), place.y), 0.0) * _HasPaint;
-    float depth = max((paint.a - SHORE) * 6.0, (_Flooded * 1.4 - 0.2 - vLocal.y) * 10.0);
+    float depth = max((paint.a - SHORE) * 3.6, (_Flooded * 1.4 - 0.2 - vLocal.y) * 10.0);
 
     float least = _HasTwoEndpoints * (1.0 - _UsePartialColour) * FIRST_WALK;
     float most = 1.0 - _HasTwoEndpoints * _UsePartialColour * (1.0 - FIRST_WALK);
@@ -40,5 +40,5 @@ void main() {
 
     float shore = saturate(1.0 - abs(depth + 0.15));
     vec3 light = mix(vec3(1.0, 0.97, 0.8), paint.rgb / max(paint.a, 0.01), 0.3);
-    fragColor = vec4(shown + (1.0 - shown) * light * shore * shore * 0.45, color.a);
+    fragColor = vec4(shown + (1.0 - shown) * light * shore * shore * 0.4, color.a);
 }

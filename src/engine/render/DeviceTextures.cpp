@@ -67,7 +67,7 @@ void DeviceTextures::LoadPicturesOf(const DrawList& list) {
         halvings = std::min(halvings, batch.halvings);
     }
     std::map<const Texture*, std::future<Sizes>> decoding;
-    for (const auto [texture, halvings] : missing) {
+    for (const auto& [texture, halvings] : missing) {
         decoding[texture] = std::async(std::launch::async, Decode, std::cref(*texture), halvings);
     }
     for (auto& [texture, sizes] : decoding) {

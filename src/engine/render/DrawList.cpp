@@ -122,7 +122,8 @@ DrawList::Batch* DrawList::Add(const Paint& paint, std::span<const Vertex> verti
         _vertices.resize(first);
         return nullptr;
     }
-    Batch& batch = BatchFor(paint.texture, HalvingsFor(paint, std::span(_vertices).subspan(first)), material.GetBindings(), bounds);
+    Batch& batch = BatchFor(paint.texture, HalvingsFor(paint, std::span(_vertices).subspan(first)),
+                            material.GetBindings(), bounds);
     batch.covered.push_back(bounds);
     return &batch;
 }
@@ -140,7 +141,8 @@ int DrawList::HalvingsFor(const Paint& paint, std::span<const PackedVertex> vert
 
 // Two things that do not overlap may be painted in either order, so a submission can pass under the batches that it
 // does not touch. That keeps scenery in one call although actors are sorted in between.
-DrawList::Batch& DrawList::BatchFor(const Texture* texture, int halvings, const Material::Bindings& bindings, const Rect& bounds) {
+DrawList::Batch& DrawList::BatchFor(const Texture* texture, int halvings, const Material::Bindings& bindings,
+                                    const Rect& bounds) {
     for (size_t back = 1; back <= std::min(_batchCount, kLookBack); ++back) {
         Batch& batch = _batches[_batchCount - back];
         if (batch.texture == texture && batch.halvings == halvings && *batch.bindings == bindings) return batch;

@@ -212,7 +212,7 @@ void ColourPhysicsSpawner::BeginColourLevel(bool /*isColouredOnce*/) {
     for (Transform* drop : _expandingParticleTransforms) {
         Tweens::Kill(drop);
         // A drop covers the level long before it is full size, so it starts slowly enough for the eye to follow.
-        _endSequence.Insert(0.f, Tweens::Scale(drop, PARTICLE_EXPAND_SCALE, kSwellSeconds).SetEase(Ease::InCubic));
+        _endSequence.Insert(0.f, Tweens::Scale(drop, PARTICLE_EXPAND_SCALE, kSwellSeconds).SetEase(Ease::InExpo));
         if (_floodBurst) Instantiate(_floodBurst, {.position = drop->Position()})->Destroy(kFloodBurstSeconds);
     }
     if (FarBoundary()) _endSequence.Append(Tweens::Move(GetMovingBoundary(), FarBoundary()->Position(), kSweepSeconds));
