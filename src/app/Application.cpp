@@ -5,12 +5,13 @@
 #include "engine/scene/World.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
+#include "platform/services/LocalStoreClient.h"
 #include "platform/storage/DataFolder.h"
 
 namespace game {
 namespace {
 
-constexpr std::string_view kFirstScene = "InitialLoadingScene";
+constexpr std::string_view kFirstScene = "StartUp";
 
 }  // namespace
 
@@ -21,6 +22,7 @@ void ConfigurePlatform(const Options& options) {
     if (!settings) throw ResourceError("cannot find the game's resources folder");
     platform::Settings::Load(*settings);
     if (!options.settings.empty()) platform::Settings::Override(options.settings);
+    platform::LocalStoreClient::InstallIfConfigured();
 }
 
 Application::~Application() {

@@ -26,6 +26,8 @@ int Width();
 int Height();
 /// Width over height.
 float Aspect();
+/// Pixels to an inch; 0 when the display does not say.
+float Dpi();
 
 bool IsFullScreen();
 /// Keeps the size that the window had, for the way back.

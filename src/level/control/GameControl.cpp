@@ -23,6 +23,7 @@
 #include "level/objects/IngameInitializable.h"
 #include "platform/Device.h"
 #include "ui/canvas/UIDisplayScript.h"
+#include "services/analytics/AnalyticsUtilities.h"
 
 namespace game {
 namespace {
@@ -113,8 +114,7 @@ void GameControl::Initialize(bool shouldRecalcGraph, Camera* forcedCamera) {
     StopTotemScript::_isStopped = false;
     gameOverReason = GameOverReasons::NOTGAMEOVER;
     _isDeathSkipped = false;
-    // PENDING(AnalyticsUtilities): CreateLevelStartAnalyticEvent(playing stage,
-    // SaveManager::HasLevelPlayed(LevelName()))
+    AnalyticsUtilities::CreateLevelStartAnalyticEvent(SaveManager::GetCurrentPlayingStage(), SaveManager::HasLevelPlayed(LevelName()));
 
     for (IngameInitializable* listener : World::FindAll<IngameInitializable>()) {
         if (listener->IsAlive()) Guarded("a level's initialisation", [&] { listener->OnInitialize(); });

@@ -15,6 +15,7 @@
 #include "level/objects/CheckPointRestartHandler.h"
 #include "level/objects/IngameInitializable.h"
 #include "ui/hud/CrystalIndicator.h"
+#include "services/achievements/AchievementTriggers.h"
 
 namespace game {
 namespace {
@@ -115,7 +116,7 @@ void GameControl::GameOver() {
 
     ++DeathCount;
     const int dyingTimes = SaveManager::GetDyingTimes() + 1;
-    // PENDING(DyingAchievement): DyingAchievement::SetDyingTimes(dyingTimes);
+    DyingAchievement::SetDyingTimes(dyingTimes);
     SaveManager::SetDyingTimes(dyingTimes);
     CreateGameOverEvent();
 }

@@ -21,6 +21,10 @@
 #include "ui/canvas/UIDisplayScript.h"
 #include "ui/hud/CrystalIndicator.h"
 #include "ui/overlays/MidLevelCanvasScript.h"
+#include "services/achievements/AchievementTriggers.h"
+#include "services/analytics/AnalyticsUtilities.h"
+#include "actors/scenery/LevelInteractable.h"
+#include "services/analytics/SegmentAPI.h"
 
 namespace game {
 namespace {
@@ -171,13 +175,13 @@ void GameControl::SaveProgress(int stars) const {
     SaveManager::UpdateSecretUnlockStatus();
 }
 
-void GameControl::ReportAchievements([[maybe_unused]] int starsBefore) const {
+void GameControl::ReportAchievements(int starsBefore) const {
     const bool isSecret = GeneralTools::GetLoadedLevelName().starts_with('0');
-    [[maybe_unused]] const int chapter =
+    const int chapter =
         isSecret ? 0 : (SaveManager::GetCurrentPlayingStage() - 1) / Constants::LEVELS_PER_STAGE + 1;
-    // PENDING(ChapterCompleteAchievement): if (isSecret) log "IsChapterComplete(chapterNum): {}" for chapter 0
-    // PENDING(ChapterCompleteAchievement): ChapterCompleteAchievement::CheckAndSetChapterComplete(chapter);
-    // PENDING(CompletionistAchievement): CompletionistAchievement::CheckAndSetCompletionist(starsBefore);
+    if (isSecret) Log::Info("IsChapterComplete(chapterNum): {}", ChapterCompleteAchievement::IsChapterComplete(0) ? "True" : "False");
+    ChapterCompleteAchievement::CheckAndSetChapterComplete(chapter);
+    CompletionistAchievement::CheckAndSetCompletionist(starsBefore);
 }
 
 void GameControl::CreateStageCompleteEvent() const {
@@ -187,10 +191,11 @@ void GameControl::CreateStageCompleteEvent() const {
         return bee ? bee->CostBeforePlay() : -1.f;
     };
     const float blueCost = costOf(Tags::BLUE), redCost = costOf(Tags::RED);
-    [[maybe_unused]] const float totalCost = std::max(blueCost, 0.f) + std::max(redCost, 0.f);
-    [[maybe_unused]] const int stage = SaveManager::GetCurrentPlayingStage();
-    // PENDING(AnalyticsUtilities): CreateLevelEndAnalyticEvent(stage, DeathCount, timePassed, the three costs, ...)
-    // PENDING(SegmentAPI): when stage is CHAPTER_COUNT * LEVELS_PER_STAGE, Track the GameCompleted action
+    const float totalCost = std::max(blueCost, 0.f) + std::max(redCost, 0.f);
+    const int stage = SaveManager::GetCurrentPlayingStage();
+    AnalyticsUtilities::CreateLevelEndAnalyticEvent(stage, DeathCount, timePassed, blueCost, redCost, totalCost, ResourceScript::ResourcesCollected, LevelInteractable::FidgetCount, SaveManager::GetTotalGametime());
+    const bool isLastStage = stage == Constants::CHAPTER_COUNT * Constants::LEVELS_PER_STAGE;
+    if (isLastStage && SegmentAPI::Instance()) SegmentAPI::Instance()->Track(Actions::GameCompleted);
 }
 
 int GameControl::GetStarPoints(int starCount, std::string_view /*beeTag*/) const {

@@ -1,4 +1,4 @@
-/// Asks the player for a review. Ours opens the store page in the setting "reviewUrl".
+/// Asks the player for a review. Ours opens the store page in the setting "storeUrl".
 #pragma once
 
 #include <string>
@@ -13,7 +13,7 @@ public:
     enum class Error { NoError, StoreNotFound, ErrorLaunchingFlow };
 
     Error Request() {
-        _page = Settings::Get("reviewUrl");
+        _page = Settings::Get("storeUrl");
         return _page.empty() ? Error::StoreNotFound : Error::NoError;
     }
 

@@ -19,7 +19,7 @@ std::string LogForwardingKey() { return platform::Settings::Get("logForwardingKe
 
 std::vector<int> VersionParts(std::string_view version) {
     std::vector<int> parts;
-    for (const auto& part : TextTools::Split(version, '.')) parts.push_back(TextTools::ParseInt(part).value_or(0));
+    for (const auto& part : TextTools::Split(version, ".")) parts.push_back(TextTools::ParseInt(part).value_or(0));
     return parts;
 }
 
@@ -94,7 +94,7 @@ void FirebaseController::ApplyRemoteConfig() {
     platform::Reporting::Configure(_dataDogSettings);
 
     _minAppVersion = _remote.Get<std::string>(MIN_APP_VERSION);
-    const auto codes = TextTools::Split(_remote.Get<std::string>(COUNTRY_CODES), ',');
+    const auto codes = TextTools::Split(_remote.Get<std::string>(COUNTRY_CODES), ",");
     _countryCodes.assign(codes.begin(), codes.end());
     _firebaseRemoteConfigDictionary = {{MIN_APP_VERSION, _minAppVersion}, {COUNTRY_CODES, _countryCodes}};
 }

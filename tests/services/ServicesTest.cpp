@@ -1,0 +1,216 @@
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "engine/scene/Scenes.h"
+#include "platform/Links.h"
+#include "platform/Settings.h"
+#include "platform/formats/Crypto.h"
+#include "platform/net/Network.h"
+#include "platform/services/GamesService.h"
+#include "platform/services/LocalStoreClient.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/PreferenceStore.h"
+#include "services/achievements/AchievementTriggers.h"
+#include "services/achievements/HuemendAchievement.h"
+#include "services/achievements/QmSteamStats.h"
+#include "services/analytics/AnalyticsUtilities.h"
+#include "services/rating/RateMeManager.h"
+#include "services/rating/RateMeView.h"
+#include "services/startup/FirebaseController.h"
+#include "support/WorldTest.h"
+
+namespace game {
+namespace {
+
+using namespace platform;
+using namespace std::chrono_literals;
+using KestrelDemo::FirebaseController;
+using testing::ElementsAre;
+
+/// The real start-up scene against a real server on loopback.
+class ServicesTest : public WorldTest {
+protected:
+    ServicesTest() {
+        _server.Get("/config", [this](const auto&, httplib::Response& response) {
+            while (stalling) std::this_thread::sleep_for(10ms);
+            response.set_content(config, "application/json");
+        });
+        _server.Post("/events", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::lock_guard lock(_mutex);
+            response.status = refusals-- > 0 ? 500 : 200;
+            const Json body = Json::parse(request.body);
+            for (const Json& event : body["batch"]) {
+                if (response.status == 200) _received[body["channel"]].push_back(event);
+            }
+        });
+        const std::string address = fmt::format("http://127.0.0.1:{}", _server.bind_to_any_port("127.0.0.1"));
+        _listening = std::jthread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running()) std::this_thread::yield();
+        Settings::Set("remoteConfigUrl", address + "/config");
+        Settings::Set("analyticsUrl", address + "/events");
+        Network::Pretend(true);
+    }
+
+    ~ServicesTest() override {
+        World::Reset();
+        stalling = false;
+        _server.stop();
+        Network::Pretend({});
+        Links::SetOpener({});
+    }
+
+    /// Game time runs far ahead of the server's, so this is bounded in real time.
+    static bool StepUntil(const std::function<bool()>& done) {
+        for (const auto end = std::chrono::steady_clock::now() + 60s; !done(); std::this_thread::sleep_for(200us)) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            StepFrames();
+        }
+        return true;
+    }
+
+    /// Whether the game started, rather than the update view. The game's own scenes are no part of this.
+    static bool StartUp() {
+        World::Reset();
+        Scenes::Open("StartUp");
+        EXPECT_TRUE(StepUntil([] { return !Scenes::Find("StartUp") || World::FindByName("UpdateGameView"); }));
+        if (Scenes::Find("StartUp")) return false;
+        Scenes::Unload("InitialLoadingScene");
+        for (Object* root : Scenes::Active()->Roots()) root->DestroyNow();
+        return true;
+    }
+
+    std::vector<Json> Await(const std::string& channel, size_t count) {
+        std::vector<Json> events;
+        EXPECT_TRUE(StepUntil([&] {
+            const std::lock_guard lock(_mutex);
+            return (events = _received[channel]).size() >= count;
+        }));
+        return events;
+    }
+
+    std::vector<std::string> AwaitNames(size_t count) {
+        std::vector<std::string> names;
+        for (const Json& event : Await("publisher", count)) names.push_back(event["event"]);
+        return names;
+    }
+
+    std::string config = "{}";
+    std::atomic<bool> stalling = false;
+    int refusals = 0;
+
+private:
+    httplib::Server _server;
+    std::mutex _mutex;
+    std::map<std::string, std::vector<Json>> _received;
+    std::jthread _listening;
+};
+
+TEST_F(ServicesTest, OnlyASoundAnswerWithAHigherMinimumHoldsTheGameBack) {
+    const std::string tooNew = R"({"MinAppVersion": "99.0", "Pad": )";
+    const std::pair<std::string, bool> cases[] = {
+        {tooNew + "0}", false},
+        {R"({"MinAppVersion": "0.9", "ClientToken": "secret", "BatchSize": "many"})", true},
+        {R"({"MinAppVersion": 99})", true},
+        {R"({"MinAppVersion": "soon"})", true},
+        {tooNew + '"' + std::string(100'000, 'x') + "\"}", true},
+        {tooNew + std::string(9'000, '[') + std::string(9'000, ']') + "}", true},
+        {"\xff<html>", true},
+    };
+    const Log::Listener listener([](Log::Level, std::string_view line) { EXPECT_EQ(line.find("secret"), line.npos); });
+    for (const auto& [answer, starts] : cases) {
+        config = answer;
+        EXPECT_EQ(StartUp(), starts) << answer.substr(0, 60);
+    }
+    const auto stored = Files::Read(KestrelDemo::DatadogConfigHelper::CachedResourceAssetFullPath());
+    EXPECT_EQ(Json::parse(stored.value())["batchSize"], 1);
+    EXPECT_TRUE(FirebaseController::IsOlder("1.2", "1.10"));
+    EXPECT_FALSE(FirebaseController::IsOlder("1.4.2", "1.4.2.0") || FirebaseController::IsOlder("2.0", "1.9.9"));
+}
+
+TEST_F(ServicesTest, AServerThatNeverAnswersIsGivenUpOn) {
+    stalling = true;
+    EXPECT_TRUE(StartUp());
+}
+
+TEST_F(ServicesTest, BothChannelsDeliverInOrderOnceDespiteRefusals) {
+    refusals = 3;
+    StartUp();
+    AnalyticsUtilities::CreateLevelStartAnalyticEvent(46, false);
+    AnalyticsUtilities::CreateLevelEndAnalyticEvent(7, 2, 30.f, 12.f, -1.f, 12.f, 1, 0, 99.f);
+    EXPECT_THAT(AwaitNames(3), ElementsAre("Application Installed", "Application Opened", "Game Started"));
+    const Json started = Await("publisher", 3).back(), ended = Await("engine", 1).front();
+    EXPECT_EQ(started["properties"]["eventSource"], "huemend");
+    EXPECT_EQ(started["context"]["app"]["name"], "Huemend");
+    EXPECT_EQ(ended["event"], "LevelEnd007");
+    EXPECT_EQ(ended["properties"]["Red Path Cost"], -1);
+}
+
+TEST_F(ServicesTest, OfflineEventsSurviveAQuitAndArriveFirst) {
+    Network::Pretend(false);
+    StartUp();
+    World::NotifyQuit();
+    PreferenceStore::Unload();
+    Network::Pretend(true);
+    StartUp();
+    EXPECT_THAT(AwaitNames(6), ElementsAre("Application Installed", "Application Opened", "Game Started",
+                                           "Application Closed", "Application Opened", "Game Started"));
+    EXPECT_FALSE(PreferenceStore::HasKey("OfflineSegmentQueue"));
+}
+
+TEST_F(ServicesTest, AStoredQueueIsReadWholeOrNotAtAll) {
+    const SegmentOfflineEventQueue queue{{{"One", "{}"}}};
+    const std::string bytes = Crypto::FromBase64(queue.Serialize()).value();
+    EXPECT_EQ(SegmentOfflineEventQueue::Deserialize(queue.Serialize()).events, queue.events);
+    for (size_t length = 1; length < bytes.size(); ++length) {
+        EXPECT_THROW(SegmentOfflineEventQueue::Deserialize(Crypto::ToBase64(bytes.substr(0, length))), std::runtime_error);
+    }
+    PreferenceStore::SetString("OfflineSegmentQueue", Crypto::ToBase64("\xff\xff\xff\xff"));
+    EXPECT_TRUE(StartUp());
+    EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
+TEST_F(ServicesTest, ARatingIsReportedOnComingBackFromTheStore) {
+    std::string opened;
+    Links::SetOpener([&](const std::string& url) { opened = url; });
+    Settings::Set("storeUrl", "https://store.example/huemend");
+    StartUp();
+    RateMeManager::Instance->ShowPopup();
+    const Ref<RateMeView> prompt = World::Find<RateMeView>();
+    prompt->LeaveRating();
+    World::NotifyPause(false);
+    const std::vector<std::string> names = AwaitNames(7);
+    EXPECT_THAT(std::span(names).subspan(3), ElementsAre("InGame Review Viewed", "InGame Review Clicked",
+                                                         "InGame Review Viewed", "InGame Review Submitted"));
+    EXPECT_EQ(opened, "https://store.example/huemend");
+    EXPECT_FALSE(prompt);
+}
+
+using AchievementsTest = WorldTest;
+
+TEST_F(AchievementsTest, ProgressIsCappedKeptAndHeardByTheStoreListener) {
+    std::pair<bool, double> answer;
+    const auto ask = [&] {
+        HuemendAchievement::HasAchievement(AchievementId::NotGivingUp, [&](bool done, double value, auto&) { answer = {done, value}; });
+        return answer;
+    };
+    EXPECT_EQ(ask(), std::pair(false, -1.));
+    StoreClient::Install(std::make_unique<LocalStoreClient>(7));
+    const QmSteamStats* stats = Spawn<QmSteamStats>();
+    GamesService::Current().Authenticate([](bool) {});
+    EXPECT_EQ(ask(), std::pair(false, -2.));
+    DyingAchievement::SetDyingTimes(3);
+    EXPECT_EQ(ask(), std::pair(false, 30.));
+    DyingAchievement::SetDyingTimes(11);
+    EXPECT_THAT(stats->Achievements()[5], testing::FieldsAre("NotGivingUp", testing::_, testing::_, true));
+    StoreClient::Install(nullptr);
+
+    World::Reset();
+    GamesService::Current().Authenticate([](bool) {});
+    DyingAchievement::SetDyingTimes(1);
+    EXPECT_EQ(ask(), std::pair(true, 100.));
+}
+
+}  // namespace
+}  // namespace game
