@@ -1,5 +1,6 @@
 #include "engine/window/Screen.h"
 
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include "engine/window/Display.h"
@@ -20,6 +21,11 @@ int Screen::Width() {
 
 int Screen::Height() {
     return Size().y;
+}
+
+float Screen::Dpi() {
+    float diagonal = 0.f;
+    return SDL_GetDisplayDPI(0, &diagonal, nullptr, nullptr) == 0 ? diagonal : 0.f;
 }
 
 float Screen::Aspect() {

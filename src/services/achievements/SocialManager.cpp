@@ -3,6 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "platform/services/GamesService.h"
+#include "ui/menus/SettingsCanvasScript.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ void SocialManager::Authenticate() {
 void SocialManager::OnAuthenticated(bool success) {
     Log::Info("{}", success ? "Authenticated" : "Failed to authenticate");
     _isAuthed = success;
-    // PENDING(SettingsCanvasScript): on success, ActivateAchievementsButton() on the drawer, if there is one
+    if (SettingsCanvasScript* drawer = World::Find<SettingsCanvasScript>(); drawer && success) drawer->ActivateAchievementsButton();
 }
 
 void SocialManager::ReportScore(std::int64_t score) const {

@@ -24,6 +24,9 @@
 #include "ui/menus/BackAction.h"
 #include "ui/menus/ExitMenuCanvas.h"
 #include "ui/overlays/RestartWorldLevelScript.h"
+#include "services/achievements/SocialManager.h"
+#include "services/rating/RateMeManager.h"
+#include "platform/services/GamesService.h"
 
 namespace game {
 
@@ -126,8 +129,8 @@ void SettingsCanvasScript::OnCreate() {
     _eraseDataButton = root.FindBelow("EraseData_Button");
 
     if (GeneralTools::IsWidescreen() || !platform::Device::IsPhone()) ChooseStoryButton();
-    // PENDING(SocialManager): hide it only when the player is not signed in (IsAuthed)
-    Hide(_achievementsButton);
+    const bool signedIn = SocialManager::Instance() && SocialManager::Instance()->IsAuthed();
+    if (!signedIn) Hide(_achievementsButton);
 }
 
 void SettingsCanvasScript::ChooseStoryButton() const {
@@ -326,7 +329,7 @@ void SettingsCanvasScript::OnClickEraseNo() {
 }
 
 void SettingsCanvasScript::OnClickAchievements() {
-    // PENDING(SocialManager): show the games service's achievements view
+    platform::GamesService::Current().ShowAchievementsUI();
 }
 
 void SettingsCanvasScript::ActivateAchievementsButton() {
@@ -348,8 +351,7 @@ void SettingsCanvasScript::OpenPrivacyPolicy() {
 }
 
 void SettingsCanvasScript::RateMe() {
-    // PENDING(RateMeManager): ShowPopup(); the button in Prefabs/UI/Pieces/MapDrawer shows when the setting "storeUrl"
-    // is set
+    if (RateMeManager::Instance) RateMeManager::Instance->ShowPopup();
 }
 
 }  // namespace game
