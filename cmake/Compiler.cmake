@@ -23,11 +23,12 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# Precompiles the standard and library headers that nearly every file uses.
+# Precompiles the headers that nearly every file uses.
 function(huemend_precompile target)
     target_precompile_headers(${target} PRIVATE
         <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span> <string>
-        <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
+        <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
+        <deque> <numeric> <random> <ranges> <set> <source_location> <engine/scene/Fields.h> <engine/scene/World.h> ${ARGN})
 endfunction()
 
 # An object library of every source file in the given folders, except a program's main.cpp.

@@ -34,6 +34,15 @@ const Info* FindNamed(const std::vector<Info>& infos, std::string_view name) {
 
 }  // namespace
 
+void MemberLists::AddField(std::string_view name, const TypeInfo& type, decltype(FieldInfo::get) get,
+                           decltype(FieldInfo::set) set) {
+    _fields.push_back({std::string(name), &type, get, set});
+}
+
+void MemberLists::AddAction(std::string_view name, const TypeInfo* parameter, decltype(ActionInfo::call) call) {
+    _actions->push_back({std::string(name), parameter, call});
+}
+
 void ClassInfo::Register(std::string name, std::type_index type, std::type_index base, void (*describe)(ClassInfo&)) {
     if (!Classes().byName.emplace(name, type).second) throw std::logic_error("Two classes are named " + name);
     Classes().byType.emplace(type, Entry{{std::move(name)}, base, describe});

@@ -1,7 +1,6 @@
 /// What the engine knows about a component class at run time: its fields, their types, and its actions.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Names.h"
+#include "engine/base/PlainFunction.h"
 #include "engine/scene/Value.h"
 
 namespace engine {
@@ -20,8 +20,8 @@ struct FieldInfo {
     std::string name;
     const TypeInfo* type = nullptr;
     /// The holder is a `Component*` for a class's field, and points at the struct for a record's member.
-    std::function<Value(const void* holder)> get;
-    std::function<void(void* holder, const Value&)> set;
+    PlainFunction<Value(const void* holder)> get;
+    PlainFunction<void(void* holder, const Value&)> set;
 };
 
 struct TypeInfo {
@@ -58,7 +58,24 @@ struct TypeInfo {
 struct ActionInfo {
     std::string name;
     const TypeInfo* parameter = nullptr;  ///< Null when it takes none.
-    std::function<void(Component&, const Value&)> call;
+    PlainFunction<void(Component&, const Value&)> call;
+};
+
+/// Where a description is collected. Not a template, so that its lists are compiled once.
+class MemberLists {
+public:
+    /// A record has no `actions`.
+    MemberLists(std::vector<FieldInfo>& fields, std::vector<ActionInfo>* actions)
+        : _fields(fields), _actions(actions) {}
+
+protected:
+    void AddField(std::string_view name, const TypeInfo& type, decltype(FieldInfo::get) get,
+                  decltype(FieldInfo::set) set);
+    void AddAction(std::string_view name, const TypeInfo* parameter, decltype(ActionInfo::call) call);
+
+private:
+    std::vector<FieldInfo>& _fields;
+    std::vector<ActionInfo>* _actions;
 };
 
 struct ClassInfo {

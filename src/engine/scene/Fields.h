@@ -14,56 +14,56 @@
 namespace engine {
 
 template <class T>
-class Fields {
+class Fields : public MemberLists {
 public:
-    Fields(std::vector<FieldInfo>& fields, std::vector<ActionInfo>* actions) : _fields(fields), _actions(actions) {}
+    using MemberLists::MemberLists;
 
     /// A data member of any type that FieldCodec.h knows.
     template <class Member, class Holder>
-    Fields& Add(std::string name, Member Holder::*member) {
+    Fields& Add(std::string_view name, Member Holder::*member) {
         using Codec = FieldCodec<Member>;
-        _fields.push_back({std::move(name), &TypeOf<Member>(),
-                           [member](const void* holder) { return Codec::Pack(Self(holder).*member); },
-                           [member](void* holder, const Value& value) { Codec::Unpack(value, Self(holder).*member); }});
+        AddField(
+            name, TypeOf<Member>(), [member](const void* holder) { return Codec::Pack(Self(holder).*member); },
+            [member](void* holder, const Value& value) { Codec::Unpack(value, Self(holder).*member); });
         return *this;
     }
 
     /// A value behind a getter and a setter (methods or lambdas). The setter may run before the creation hook.
     template <class Getter, class Setter>
-    Fields& Add(std::string name, Getter get, Setter set) {
+    Fields& Add(std::string_view name, Getter get, Setter set) {
         using Member = std::remove_cvref_t<std::invoke_result_t<Getter, T&>>;
         using Codec = FieldCodec<Member>;
-        _fields.push_back({std::move(name), &TypeOf<Member>(),
-                           [get](const void* holder) { return Codec::Pack(std::invoke(get, Self(holder))); },
-                           [get, set](void* holder, const Value& value) {
-                               Member member = std::invoke(get, Self(holder));
-                               Codec::Unpack(value, member);
-                               std::invoke(set, Self(holder), std::move(member));
-                           }});
+        AddField(
+            name, TypeOf<Member>(), [get](const void* holder) { return Codec::Pack(std::invoke(get, Self(holder))); },
+            [get, set](void* holder, const Value& value) {
+                Member member = std::invoke(get, Self(holder));
+                Codec::Unpack(value, member);
+                std::invoke(set, Self(holder), std::move(member));
+            });
         return *this;
     }
 
     template <class Result, class Holder>
-    Fields& Action(std::string name, Result (Holder::*method)()) {
-        _actions->push_back({std::move(name), nullptr, [method](Component& c, const Value&) { (Self(&c).*method)(); }});
+    Fields& Action(std::string_view name, Result (Holder::*method)()) {
+        AddAction(name, nullptr, [method](Component& c, const Value&) { (Self(&c).*method)(); });
         return *this;
     }
 
     template <class Result, class Holder, class Parameter>
-    Fields& Action(std::string name, Result (Holder::*method)(Parameter)) {
+    Fields& Action(std::string_view name, Result (Holder::*method)(Parameter)) {
         using Argument = std::remove_cvref_t<Parameter>;
-        _actions->push_back({std::move(name), &TypeOf<Argument>(), [method](Component& c, const Value& value) {
-                                 Argument argument{};
-                                 if (!value.IsEmpty()) FieldCodec<Argument>::Unpack(value, argument);
-                                 (Self(&c).*method)(std::move(argument));
-                             }});
+        AddAction(name, &TypeOf<Argument>(), [method](Component& c, const Value& value) {
+            Argument argument{};
+            if (!value.IsEmpty()) FieldCodec<Argument>::Unpack(value, argument);
+            (Self(&c).*method)(std::move(argument));
+        });
         return *this;
     }
 
     /// An action without a parameter, from a lambda that takes the component. Const and static methods go this way.
     template <std::invocable<T&> Call>
-    requires(!std::is_member_function_pointer_v<Call>) Fields& Action(std::string name, Call call) {
-        _actions->push_back({std::move(name), nullptr, [call](Component& c, const Value&) { call(Self(&c)); }});
+    requires(!std::is_member_function_pointer_v<Call>) Fields& Action(std::string_view name, Call call) {
+        AddAction(name, nullptr, [call](Component& c, const Value&) { call(Self(&c)); });
         return *this;
     }
 
@@ -72,9 +72,6 @@ private:
         using Stored = std::conditional_t<std::derived_from<T, Component>, Component, T>;
         return static_cast<T&>(*static_cast<Stored*>(const_cast<void*>(holder)));
     }
-
-    std::vector<FieldInfo>& _fields;
-    std::vector<ActionInfo>* _actions;
 };
 
 /// Makes a class known to scene files for as long as the program runs. Use it through `REGISTER_COMPONENT`.

@@ -20,13 +20,21 @@ struct Value {
 
     std::variant<std::monostate, bool, int, float, std::string, Vec2, Vec3, Vec4, Color, Link, Asset, List> data;
 
+    // All in the .cpp: a variant this wide would add a second to every file that describes a class.
+    Value();
+    template <class T>
+    requires(!std::same_as<T, Value> && !std::is_pointer_v<T>) Value(T content);
+    Value(const Value&);
+    Value(Value&&) noexcept;
+    Value& operator=(const Value&);
+    Value& operator=(Value&&) noexcept;
+    ~Value();
+
     bool IsEmpty() const { return data.index() == 0; }
 
     /// Throws when the value holds something else.
     template <class T>
-    const T& As() const {
-        return std::get<T>(data);
-    }
+    const T& As() const;
 };
 
 }  // namespace engine
