@@ -8,7 +8,9 @@ namespace game {
 
 REGISTER_COMPONENT(ServiceScreen);
 
-void ServiceScreen::Describe(Fields<ServiceScreen>& fields) { fields.Action("Dismiss", &ServiceScreen::Dismiss); }
+void ServiceScreen::Describe(Fields<ServiceScreen>& fields) {
+    fields.Action("Dismiss", &ServiceScreen::Dismiss);
+}
 
 void ServiceScreen::OnCreate() {
     if (UIDisplayScript* display = UIDisplayScript::Instance()) display->AddExistingCanvas(this);
@@ -21,6 +23,8 @@ void ServiceScreen::OnUpdate() {
     Dismiss();
 }
 
-void ServiceScreen::Close() { GetObject()->Destroy(); }
+void ServiceScreen::Close() {
+    GetObject()->Destroy();
+}
 
 }  // namespace game

@@ -164,7 +164,8 @@ TEST_F(ServicesTest, AStoredQueueIsReadWholeOrNotAtAll) {
     const std::string bytes = Crypto::FromBase64(queue.Serialize()).value();
     EXPECT_EQ(SegmentOfflineEventQueue::Deserialize(queue.Serialize()).events, queue.events);
     for (size_t length = 1; length < bytes.size(); ++length) {
-        EXPECT_THROW(SegmentOfflineEventQueue::Deserialize(Crypto::ToBase64(bytes.substr(0, length))), std::runtime_error);
+        EXPECT_THROW(SegmentOfflineEventQueue::Deserialize(Crypto::ToBase64(bytes.substr(0, length))),
+                     std::runtime_error);
     }
     PreferenceStore::SetString("OfflineSegmentQueue", Crypto::ToBase64("\xff\xff\xff\xff"));
     EXPECT_TRUE(StartUp());
@@ -192,7 +193,9 @@ using AchievementsTest = WorldTest;
 TEST_F(AchievementsTest, ProgressIsCappedKeptAndHeardByTheStoreListener) {
     std::pair<bool, double> answer;
     const auto ask = [&] {
-        HuemendAchievement::HasAchievement(AchievementId::NotGivingUp, [&](bool done, double value, auto&) { answer = {done, value}; });
+        HuemendAchievement::HasAchievement(AchievementId::NotGivingUp, [&](bool done, double value, auto&) {
+            answer = {done, value};
+        });
         return answer;
     };
     EXPECT_EQ(ask(), std::pair(false, -1.));

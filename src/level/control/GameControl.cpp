@@ -22,8 +22,8 @@
 #include "level/objects/CheckPointRestartHandler.h"
 #include "level/objects/IngameInitializable.h"
 #include "platform/Device.h"
-#include "ui/canvas/UIDisplayScript.h"
 #include "services/analytics/AnalyticsUtilities.h"
+#include "ui/canvas/UIDisplayScript.h"
 
 namespace game {
 namespace {
@@ -114,7 +114,8 @@ void GameControl::Initialize(bool shouldRecalcGraph, Camera* forcedCamera) {
     StopTotemScript::_isStopped = false;
     gameOverReason = GameOverReasons::NOTGAMEOVER;
     _isDeathSkipped = false;
-    AnalyticsUtilities::CreateLevelStartAnalyticEvent(SaveManager::GetCurrentPlayingStage(), SaveManager::HasLevelPlayed(LevelName()));
+    AnalyticsUtilities::CreateLevelStartAnalyticEvent(SaveManager::GetCurrentPlayingStage(),
+                                                      SaveManager::HasLevelPlayed(LevelName()));
 
     for (IngameInitializable* listener : World::FindAll<IngameInitializable>()) {
         if (listener->IsAlive()) Guarded("a level's initialisation", [&] { listener->OnInitialize(); });

@@ -14,8 +14,8 @@
 #include "level/goals/PointsSaver.h"
 #include "level/objects/CheckPointRestartHandler.h"
 #include "level/objects/IngameInitializable.h"
-#include "ui/hud/CrystalIndicator.h"
 #include "services/achievements/AchievementTriggers.h"
+#include "ui/hud/CrystalIndicator.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,6 @@
 #include "actors/bees/BeeScript.h"
+#include "actors/pickups/ResourceScript.h"
+#include "actors/scenery/LevelInteractable.h"
 #include "core/config/ConfigTools.h"
 #include "core/config/StagesManager.h"
 #include "core/constants/GeneralString.h"
@@ -18,13 +20,12 @@
 #include "level/flow/SceneManager.h"
 #include "level/flow/Transition.h"
 #include "level/goals/EndPointScript.h"
+#include "services/achievements/AchievementTriggers.h"
+#include "services/analytics/AnalyticsUtilities.h"
+#include "services/analytics/SegmentAPI.h"
 #include "ui/canvas/UIDisplayScript.h"
 #include "ui/hud/CrystalIndicator.h"
 #include "ui/overlays/MidLevelCanvasScript.h"
-#include "services/achievements/AchievementTriggers.h"
-#include "services/analytics/AnalyticsUtilities.h"
-#include "actors/scenery/LevelInteractable.h"
-#include "services/analytics/SegmentAPI.h"
 
 namespace game {
 namespace {
@@ -177,9 +178,10 @@ void GameControl::SaveProgress(int stars) const {
 
 void GameControl::ReportAchievements(int starsBefore) const {
     const bool isSecret = GeneralTools::GetLoadedLevelName().starts_with('0');
-    const int chapter =
-        isSecret ? 0 : (SaveManager::GetCurrentPlayingStage() - 1) / Constants::LEVELS_PER_STAGE + 1;
-    if (isSecret) Log::Info("IsChapterComplete(chapterNum): {}", ChapterCompleteAchievement::IsChapterComplete(0) ? "True" : "False");
+    const int chapter = isSecret ? 0 : (SaveManager::GetCurrentPlayingStage() - 1) / Constants::LEVELS_PER_STAGE + 1;
+    if (isSecret)
+        Log::Info("IsChapterComplete(chapterNum): {}",
+                  ChapterCompleteAchievement::IsChapterComplete(0) ? "True" : "False");
     ChapterCompleteAchievement::CheckAndSetChapterComplete(chapter);
     CompletionistAchievement::CheckAndSetCompletionist(starsBefore);
 }
@@ -193,7 +195,9 @@ void GameControl::CreateStageCompleteEvent() const {
     const float blueCost = costOf(Tags::BLUE), redCost = costOf(Tags::RED);
     const float totalCost = std::max(blueCost, 0.f) + std::max(redCost, 0.f);
     const int stage = SaveManager::GetCurrentPlayingStage();
-    AnalyticsUtilities::CreateLevelEndAnalyticEvent(stage, DeathCount, timePassed, blueCost, redCost, totalCost, ResourceScript::ResourcesCollected, LevelInteractable::FidgetCount, SaveManager::GetTotalGametime());
+    AnalyticsUtilities::CreateLevelEndAnalyticEvent(stage, DeathCount, timePassed, blueCost, redCost, totalCost,
+                                                    ResourceScript::ResourcesCollected, LevelInteractable::FidgetCount,
+                                                    SaveManager::GetTotalGametime());
     const bool isLastStage = stage == Constants::CHAPTER_COUNT * Constants::LEVELS_PER_STAGE;
     if (isLastStage && SegmentAPI::Instance()) SegmentAPI::Instance()->Track(Actions::GameCompleted);
 }

@@ -64,6 +64,8 @@ HttpRequest::State HttpRequest::Poll() {
     return _transfer->state = accepted ? State::Succeeded : State::Failed;
 }
 
-const std::string& HttpRequest::Answer() const { return _transfer->answer; }
+const std::string& HttpRequest::Answer() const {
+    return _transfer->answer;
+}
 
 }  // namespace platform

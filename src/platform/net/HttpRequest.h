@@ -11,9 +11,9 @@ class HttpRequest {
 public:
     struct Options {
         std::string url;
-        std::string jsonBody;     ///< Posted when not empty; otherwise the request is a GET.
-        std::string bearerToken;  ///< Sent when not empty.
-        long timeoutMs = 5000;    ///< For the whole exchange, in real time.
+        std::string jsonBody;              ///< Posted when not empty; otherwise the request is a GET.
+        std::string bearerToken;           ///< Sent when not empty.
+        long timeoutMs = 5000;             ///< For the whole exchange, in real time.
         size_t largestAnswer = 64 * 1024;  ///< Bytes. A longer answer is a failure.
     };
 

@@ -11,7 +11,8 @@ namespace {
 std::optional<bool> pretended;
 
 bool IsConnected(const ifaddrs& link) {
-    const bool hasAddress = link.ifa_addr && (link.ifa_addr->sa_family == AF_INET || link.ifa_addr->sa_family == AF_INET6);
+    const bool hasAddress =
+        link.ifa_addr && (link.ifa_addr->sa_family == AF_INET || link.ifa_addr->sa_family == AF_INET6);
     return hasAddress && (link.ifa_flags & IFF_RUNNING) && !(link.ifa_flags & IFF_LOOPBACK);
 }
 
@@ -28,6 +29,8 @@ bool IsReachable() {
     return false;
 }
 
-void Pretend(std::optional<bool> reachable) { pretended = reachable; }
+void Pretend(std::optional<bool> reachable) {
+    pretended = reachable;
+}
 
 }  // namespace platform::Network

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
+#include <ranges>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -58,11 +59,11 @@ public:
 private:
     void Post() {
         _sending = std::min(_waiting.size(), kLargestBatch);
-        const auto batch = fmt::join(_waiting.begin(), _waiting.begin() + static_cast<long>(_sending), ",");
-        _request.emplace(HttpRequest::Options{
-            .url = _options.url,
-            .jsonBody = fmt::format(R"({{"channel":"{}","batch":[{}]}})", _options.channel, batch),
-            .bearerToken = _options.writeKey});
+        const std::string batch = fmt::to_string(fmt::join(_waiting | std::views::take(_sending), ","));
+        _request.emplace(
+            HttpRequest::Options{.url = _options.url,
+                                 .jsonBody = fmt::format(R"({{"channel":"{}","batch":[{}]}})", _options.channel, batch),
+                                 .bearerToken = _options.writeKey});
     }
 
     void Finish(HttpRequest::State outcome) {
@@ -93,8 +94,10 @@ private:
 
 AnalyticsClient::Options AnalyticsClient::OptionsFromSettings(std::string channel) {
     Options options{std::move(channel), Settings::Get("analyticsUrl"), Settings::Get("analyticsWriteKey")};
-    if (const Json count = ParseShallowJson(Settings::Get("flushAt")); count.is_number_integer()) options.flushAt = count;
-    if (const Json time = ParseShallowJson(Settings::Get("flushInterval")); time.is_number()) options.flushInterval = time;
+    if (const Json count = ParseShallowJson(Settings::Get("flushAt")); count.is_number_integer())
+        options.flushAt = count;
+    if (const Json time = ParseShallowJson(Settings::Get("flushInterval")); time.is_number())
+        options.flushInterval = time;
     return options;
 }
 

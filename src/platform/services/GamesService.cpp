@@ -59,7 +59,8 @@ private:
         if (records.contains(id) && records[id] >= value) return true;
         const std::map<std::string, T> before = records;
         records[id] = value;
-        if (Files::WriteAtomically(_file, DumpJson({{"achievements", _achievements}, {"scores", _scores}}))) return true;
+        if (Files::WriteAtomically(_file, DumpJson({{"achievements", _achievements}, {"scores", _scores}})))
+            return true;
         records = before;
         return false;
     }
@@ -80,6 +81,8 @@ GamesService& GamesService::Current() {
     return *current;
 }
 
-void GamesService::Install(std::unique_ptr<GamesService> service) { current = std::move(service); }
+void GamesService::Install(std::unique_ptr<GamesService> service) {
+    current = std::move(service);
+}
 
 }  // namespace platform

@@ -18,7 +18,8 @@ LocalStoreClient::LocalStoreClient(std::uint64_t userId) : _userId(userId) {
     GamesService::Current().OnProgressStored.Subscribe(this, [this](const GamesService::Achievement& achievement) {
         constexpr int kPercent = 100;
         OnUserStatsStored(AppId(), Result::OK);
-        OnAchievementStored(AppId(), achievement.id, static_cast<int>(achievement.percentCompleted), achievement.completed ? 0 : kPercent);
+        OnAchievementStored(AppId(), achievement.id, static_cast<int>(achievement.percentCompleted),
+                            achievement.completed ? 0 : kPercent);
         OnUserStatsReceived(AppId(), Result::OK);
     });
 }

@@ -25,13 +25,15 @@ const engine::FrameTask resetTask{engine::Phase::Reset, [] { state = {}; }};
 
 void Initialize(const std::string& environment) {
     state = {environment};
-    if (!Settings::Get("analyticsUrl").empty()) state.client = AnalyticsClient::Create(AnalyticsClient::OptionsFromSettings("engine"));
+    if (!Settings::Get("analyticsUrl").empty())
+        state.client = AnalyticsClient::Create(AnalyticsClient::OptionsFromSettings("engine"));
 }
 
 Result SendCustomEvent(const std::string& name, const engine::Json& parameters) {
     if (state.environment.empty()) return Result::NotInitialized;
     if (!state.client) return Result::AnalyticsDisabled;
-    state.client->Send({{"type", "track"}, {"event", name}, {"properties", parameters}, {"environment", state.environment}});
+    state.client->Send(
+        {{"type", "track"}, {"event", name}, {"properties", parameters}, {"environment", state.environment}});
     return Result::Ok;
 }
 

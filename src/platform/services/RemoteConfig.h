@@ -1,4 +1,5 @@
-/// Values that the publisher can change after release: one flat JSON object, fetched from the setting "remoteConfigUrl".
+/// Values that the publisher can change after release: one flat JSON object, fetched from the setting
+/// "remoteConfigUrl".
 #pragma once
 
 #include <map>

@@ -83,7 +83,9 @@ const engine::FrameTask resetTask{engine::Phase::Reset, &Stop};
 
 }  // namespace
 
-void Configure(const ReportingSettings& newSettings) { settings = newSettings; }
+void Configure(const ReportingSettings& newSettings) {
+    settings = newSettings;
+}
 
 void GrantTrackingConsent() {
     if (listener) return;

@@ -16,9 +16,10 @@ void AchievementRow::Describe(Fields<AchievementRow>& fields) {
 
 void AchievementRow::OnStart() {
     Show(false, 0.);
-    HuemendAchievement::HasAchievement(ServiceId{_achievement}, [self = Ref(this)](bool completed, double percent, const std::string&) {
-        if (self) self->Show(completed, percent);
-    });
+    HuemendAchievement::HasAchievement(ServiceId{_achievement},
+                                       [self = Ref(this)](bool completed, double percent, const std::string&) {
+                                           if (self) self->Show(completed, percent);
+                                       });
 }
 
 void AchievementRow::Show(bool completed, double percent) {

@@ -25,7 +25,8 @@ void LogOutcome(std::string_view subject, bool success, double percent) {
 }
 
 void ReportStars() {
-    SetAchievement(AchievementId::Completionist, SaveManager::GetAllNormalLevelStars(), {}, GeneralTools::GetNormalLevelCount());
+    SetAchievement(AchievementId::Completionist, SaveManager::GetAllNormalLevelStars(), {},
+                   GeneralTools::GetNormalLevelCount());
 }
 
 }  // namespace
@@ -42,12 +43,13 @@ bool ChapterCompleteAchievement::IsChapterComplete(int chapterNum) {
 
 bool ChapterCompleteAchievement::SetChapterComplete(int chapterNum) {
     const bool known = chapterNum >= 0 && chapterNum < std::ssize(kChapterIds);
-    HasAchievement(known ? std::string(kChapterIds[chapterNum]) : "", [](bool completed, double, const std::string& id) {
-        if (completed) return;
-        SetAchievement(id, kComplete, [](bool success, double percent, const std::string& reported) {
-            LogOutcome("[ACHIEVEMENT] " + reported, success, percent);
-        });
-    });
+    HasAchievement(known ? std::string(kChapterIds[chapterNum]) : "",
+                   [](bool completed, double, const std::string& id) {
+                       if (completed) return;
+                       SetAchievement(id, kComplete, [](bool success, double percent, const std::string& reported) {
+                           LogOutcome("[ACHIEVEMENT] " + reported, success, percent);
+                       });
+                   });
     return false;
 }
 
@@ -65,7 +67,9 @@ bool CompletionistAchievement::CheckAndSetCompletionist(int starsBefore) {
     return true;
 }
 
-bool DyingAchievement::SetDyingTimes(int dyingTimes) { return SetDyingAchievement(kComplete * dyingTimes / kGameOversToEarn); }
+bool DyingAchievement::SetDyingTimes(int dyingTimes) {
+    return SetDyingAchievement(kComplete * dyingTimes / kGameOversToEarn);
+}
 
 bool DyingAchievement::SetDyingAchievement(double dyingProgress) {
     SetAchievement(AchievementId::NotGivingUp, dyingProgress, [](bool success, double percent, const std::string&) {
@@ -80,7 +84,8 @@ bool EnemyAchievement::CheckAndSetWalkedNearEnemy() {
 }
 
 bool EnemyAchievement::HasAchievedWalkedNearEnemy() {
-    HasAchievement(AchievementId::TooCloseForComfort, [](bool completed, double, const std::string&) { walkedNearEnemy |= completed; });
+    HasAchievement(AchievementId::TooCloseForComfort,
+                   [](bool completed, double, const std::string&) { walkedNearEnemy |= completed; });
     return walkedNearEnemy;
 }
 

@@ -12,8 +12,8 @@ REGISTER_COMPONENT(QmSteamStats);
 
 void QmSteamStats::OnCreate() {
     using namespace AchievementId;
-    for (const ServiceId id : {Sunrise, ChapterFourComplete, ChapterThreeComplete, ChapterTwoComplete, ChapterOneComplete,
-                               NotGivingUp, TooCloseForComfort}) {
+    for (const ServiceId id : {Sunrise, ChapterFourComplete, ChapterThreeComplete, ChapterTwoComplete,
+                               ChapterOneComplete, NotGivingUp, TooCloseForComfort}) {
         _achievements.push_back({id});
     }
 }
@@ -27,7 +27,9 @@ void QmSteamStats::OnEnable() {
     client->OnAchievementStored.Subscribe(this, &QmSteamStats::OnAchievementStored);
 }
 
-void QmSteamStats::OnStart() { Scenes::KeepAcrossLoads(GetObject()); }
+void QmSteamStats::OnStart() {
+    Scenes::KeepAcrossLoads(GetObject());
+}
 
 void QmSteamStats::OnUserStatsReceived(GameId game, Result result) {
     const StoreClient* client = StoreClient::Current();

@@ -12,7 +12,8 @@ using platform::GamesService;
 REGISTER_COMPONENT(SocialManager);
 
 void SocialManager::Describe(Fields<SocialManager>& fields) {
-    fields.Add("leaderboardID", &SocialManager::leaderboardID).Add("_achievementsView", &SocialManager::_achievementsView);
+    fields.Add("leaderboardID", &SocialManager::leaderboardID)
+        .Add("_achievementsView", &SocialManager::_achievementsView);
 }
 
 void SocialManager::OnStart() {
@@ -21,7 +22,9 @@ void SocialManager::OnStart() {
     Authenticate();
 }
 
-bool SocialManager::IsAuthed() const { return _isAuthed || GamesService::Current().IsAuthenticated(); }
+bool SocialManager::IsAuthed() const {
+    return _isAuthed || GamesService::Current().IsAuthenticated();
+}
 
 void SocialManager::Authenticate() {
     if (GamesService::Current().IsAuthenticated()) return;
@@ -33,7 +36,8 @@ void SocialManager::Authenticate() {
 void SocialManager::OnAuthenticated(bool success) {
     Log::Info("{}", success ? "Authenticated" : "Failed to authenticate");
     _isAuthed = success;
-    if (SettingsCanvasScript* drawer = World::Find<SettingsCanvasScript>(); drawer && success) drawer->ActivateAchievementsButton();
+    if (SettingsCanvasScript* drawer = World::Find<SettingsCanvasScript>(); drawer && success)
+        drawer->ActivateAchievementsButton();
 }
 
 void SocialManager::ReportScore(std::int64_t score) const {

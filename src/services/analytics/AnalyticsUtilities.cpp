@@ -17,8 +17,12 @@ std::string Numbered(std::string_view prefix, int levelNum) {
 
 }  // namespace
 
-std::string LevelStartAnalyticsEvent(int levelNum) { return Numbered("LevelStart", levelNum); }
-std::string LevelEndAnalyticsEvent(int levelNum) { return Numbered("LevelEnd", levelNum); }
+std::string LevelStartAnalyticsEvent(int levelNum) {
+    return Numbered("LevelStart", levelNum);
+}
+std::string LevelEndAnalyticsEvent(int levelNum) {
+    return Numbered("LevelEnd", levelNum);
+}
 
 void CreateAnalyticsEvent(const std::string& eventName, const Json& data) {
     Log::Info("Analytics Event Created: {}", eventName);
@@ -26,7 +30,9 @@ void CreateAnalyticsEvent(const std::string& eventName, const Json& data) {
     Log::Info("Status of {} : {}", eventName, EnumName(platform::OnlineServices::SendCustomEvent(eventName, data)));
 }
 
-void CreateAnalyticsEvent(const std::string& eventName) { CreateAnalyticsEvent(eventName, Json::object()); }
+void CreateAnalyticsEvent(const std::string& eventName) {
+    CreateAnalyticsEvent(eventName, Json::object());
+}
 
 void CreateLevelStartAnalyticEvent(int levelNum, bool isFirstTime) {
     CreateAnalyticsEvent(LevelStartAnalyticsEvent(levelNum), {{"Is First Time", isFirstTime ? 1 : 0}});

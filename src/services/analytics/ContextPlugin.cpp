@@ -15,7 +15,8 @@ using namespace platform;
 ContextPlugin::ContextPlugin()
     : globalContextData(std::make_shared<const Json>(Json{
           {"app", {{"name", Product::Name()}, {"namespace", Product::Identifier()}, {"version", Product::Version()}}},
-          {"device", {{"id", Device::UniqueId()}, {"model", Device::Model()}, {"name", Device::Name()}, {"type", "android"}}},
+          {"device",
+           {{"id", Device::UniqueId()}, {"model", Device::Model()}, {"name", Device::Name()}, {"type", "android"}}},
           {"os", {{"name", Device::OperatingSystem()}}},
           {"screen", {{"width", Screen::Width()}, {"height", Screen::Height()}, {"density", Screen::Dpi()}}},
       })) {}

@@ -21,13 +21,18 @@ namespace PreferenceStore = platform::PreferenceStore;
 namespace Product = platform::Product;
 
 /// By action.
-constexpr std::array kActionKeys{"Application Opened", "Application Backgrounded", "Application Closed",
-                                 "Application Installed", "Application Updated", "Game Started", "Game Onboarding",
-                                 "Game Completed", "InGame Review Clicked", "InGame Review Viewed", "InGame Review Submitted"};
+constexpr std::array kActionKeys{"Application Opened",    "Application Backgrounded", "Application Closed",
+                                 "Application Installed", "Application Updated",      "Game Started",
+                                 "Game Onboarding",       "Game Completed",           "InGame Review Clicked",
+                                 "InGame Review Viewed",  "InGame Review Submitted"};
 
-Json Named() { return {{"gameName", Product::Name()}}; }
+Json Named() {
+    return {{"gameName", Product::Name()}};
+}
 
-Json Versioned() { return {{"version", Product::Version()}, {"gameName", Product::Name()}}; }
+Json Versioned() {
+    return {{"version", Product::Version()}, {"gameName", Product::Name()}};
+}
 
 Json Opened(bool fromBackground) {
     Json properties{{"fromBackground", fromBackground}};
@@ -43,7 +48,9 @@ void SegmentAPI::Describe(Fields<SegmentAPI>& fields) {
     fields.Add("config", &SegmentAPI::config).Add("analyticsEnabled", &SegmentAPI::analyticsEnabled);
 }
 
-std::string SegmentAPI::ActionKey(Actions action) { return kActionKeys.at(static_cast<size_t>(action)); }
+std::string SegmentAPI::ActionKey(Actions action) {
+    return kActionKeys.at(static_cast<size_t>(action));
+}
 
 std::string SegmentAPI::MetaDataKey(MetaDataKeyNames key) {
     std::string name(EnumName(key));
@@ -68,7 +75,9 @@ void SegmentAPI::OnUpdate() {
     if (analytics) analytics->Update();
 }
 
-std::string SegmentAPI::GetEventSource() const { return config ? config->appConfig.eventSource : ""; }
+std::string SegmentAPI::GetEventSource() const {
+    return config ? config->appConfig.eventSource : "";
+}
 
 Json SegmentAPI::ApplyGlobalMetaData(const Json& properties) const {
     Json merged = properties.is_object() ? properties : Json::object();
@@ -83,18 +92,23 @@ void SegmentAPI::Send(const std::string& event, const Json& properties) {
     analytics->Send({{"type", "track"}, {"event", event}, {"properties", properties}});
 }
 
-void SegmentAPI::Track(Actions name) { Track(name, Json()); }
+void SegmentAPI::Track(Actions name) {
+    Track(name, Json());
+}
 
 void SegmentAPI::Track(Actions name, const Json& properties) {
     const Json merged = ApplyGlobalMetaData(properties);
     if (!analytics) {
-        return Log::Info("[KovraSegmentTrace] Analytics disabled - Attempted to fire SegmentAPI.Track() with name: {} and properties: {}",
-                         EnumName(name), DumpJson(merged));
+        return Log::Info(
+            "[KovraSegmentTrace] Analytics disabled - Attempted to fire SegmentAPI.Track() with name: {} and "
+            "properties: {}",
+            EnumName(name), DumpJson(merged));
     }
     if (!platform::Network::IsReachable()) return offlineQueue.Enqueue({ActionKey(name), DumpJson(merged)});
     if (!offlineQueue.events.empty()) ProcessOfflineQueue();
     Send(ActionKey(name), merged);
-    Log::Info("[KovraSegmentTrace] Fired SegmentAPI.Track() with name: {} and properties: {}", EnumName(name), DumpJson(merged));
+    Log::Info("[KovraSegmentTrace] Fired SegmentAPI.Track() with name: {} and properties: {}", EnumName(name),
+              DumpJson(merged));
 }
 
 Routine SegmentAPI::TrackDelayed(Actions name, Json properties) {
@@ -105,7 +119,8 @@ Routine SegmentAPI::TrackDelayed(Actions name, Json properties) {
 void SegmentAPI::Screen(Actions title, const Json& properties) {
     const Json merged = ApplyGlobalMetaData(properties);
     if (!analytics) {
-        return Log::Info("Analytics disabled - Attempted to fire SegmentAPI.Screen() with name:{} and properties: {}", EnumName(title), DumpJson(merged));
+        return Log::Info("Analytics disabled - Attempted to fire SegmentAPI.Screen() with name:{} and properties: {}",
+                         EnumName(title), DumpJson(merged));
     }
     analytics->Send({{"type", "screen"}, {"name", ActionKey(title)}, {"category", ""}, {"properties", merged}});
     Log::Info("Fired SegmentAPI.Screen() with title: {} and properties: {}", EnumName(title), DumpJson(merged));
@@ -114,7 +129,8 @@ void SegmentAPI::Screen(Actions title, const Json& properties) {
 void SegmentAPI::Identify(const std::string& userId, const Json& traits) {
     const Json merged = ApplyGlobalMetaData(traits);
     if (analytics) analytics->Send({{"type", "identify"}, {"userId", userId}, {"traits", merged}});
-    Log::Info("{} SegmentAPI.Identify() with userId:{} and properties: {}", analytics ? "Fired" : "Analytics disabled - Attempted to fire", userId, DumpJson(merged));
+    Log::Info("{} SegmentAPI.Identify() with userId:{} and properties: {}",
+              analytics ? "Fired" : "Analytics disabled - Attempted to fire", userId, DumpJson(merged));
 }
 
 Routine SegmentAPI::IdentifyDelayed(std::string userId, Json traits) {
@@ -167,7 +183,8 @@ Routine SegmentAPI::CheckForApplicationUpdate() {
     const bool installed = PreferenceStore::HasKey(key);
     const bool changed = PreferenceStore::GetString(key) != Product::Version();
     PreferenceStore::SetString(key, Product::Version());
-    Log::Info("[KovraSegmentTrace][SegmentAPI] CheckForApplicationUpdate prev {}", installed ? "installed" : "not installed");
+    Log::Info("[KovraSegmentTrace][SegmentAPI] CheckForApplicationUpdate prev {}",
+              installed ? "installed" : "not installed");
     if (!installed) co_await Instance()->TrackDelayed(Actions::ApplicationInstalled, Versioned());
     if (installed && changed) co_await Instance()->TrackDelayed(Actions::ApplicationUpdated, Named());
 }

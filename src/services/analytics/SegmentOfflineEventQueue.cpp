@@ -31,7 +31,9 @@ std::string Take(std::string_view& bytes) {
 
 }  // namespace
 
-engine::Json SegmentOfflineEvent::Properties() const { return platform::ParseShallowJson(PropertiesString); }
+engine::Json SegmentOfflineEvent::Properties() const {
+    return platform::ParseShallowJson(PropertiesString);
+}
 
 SegmentOfflineEventQueue SegmentOfflineEventQueue::Deserialize(std::string_view stored) {
     const std::optional<std::string> decoded = platform::Crypto::FromBase64(stored);

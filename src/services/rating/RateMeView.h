@@ -26,7 +26,8 @@ private:
     void OnCreate() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override { OnApplicationFocus(!paused); }
-    void Track(Actions action, std::string_view buttonText = "", std::string_view screenName = _CUSTOM_SCREEN_NAME) const;
+    void Track(Actions action, std::string_view buttonText = "",
+               std::string_view screenName = _CUSTOM_SCREEN_NAME) const;
 
     std::string _eventSource = "bv_gv_demo";
     bool _hasViewedNativeRateMeModal = false;

@@ -21,11 +21,19 @@ void DemoAppConfig::Describe(Fields<DemoAppConfig>& fields) {
     fields.Add("gameSceneName", &DemoAppConfig::gameSceneName).Add("eventSource", &DemoAppConfig::eventSource);
 }
 
-void Configuration::Describe(Fields<Configuration>& fields) { fields.Add("appConfig", &Configuration::appConfig); }
+void Configuration::Describe(Fields<Configuration>& fields) {
+    fields.Add("appConfig", &Configuration::appConfig);
+}
 
-void Configuration::OnCreate() { Scenes::KeepAcrossLoads(GetObject()); }
+void Configuration::OnCreate() {
+    Scenes::KeepAcrossLoads(GetObject());
+}
 
-std::string AppUpdateSettings::GetGooglePlayUrl() { return StorePage("googlePlayBaseUrl", platform::Product::Identifier()); }
-std::string AppUpdateSettings::GetAppStoreUrl() { return StorePage("appStoreBaseUrl", platform::Settings::Get("appStoreId")); }
+std::string AppUpdateSettings::GetGooglePlayUrl() {
+    return StorePage("googlePlayBaseUrl", platform::Product::Identifier());
+}
+std::string AppUpdateSettings::GetAppStoreUrl() {
+    return StorePage("appStoreBaseUrl", platform::Settings::Get("appStoreId"));
+}
 
 }  // namespace game::KestrelDemo

@@ -86,6 +86,8 @@ void Controller::OnApplicationFocus(bool focused) {
     }
 }
 
-void Controller::OnApplicationQuit() { SegmentAPI::TrackQuit(); }
+void Controller::OnApplicationQuit() {
+    SegmentAPI::TrackQuit();
+}
 
 }  // namespace game::KestrelDemo

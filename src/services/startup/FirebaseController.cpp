@@ -15,7 +15,9 @@ namespace {
 using namespace std::string_literals;
 using platform::RemoteConfig;
 
-std::string LogForwardingKey() { return platform::Settings::Get("logForwardingKey"); }
+std::string LogForwardingKey() {
+    return platform::Settings::Get("logForwardingKey");
+}
 
 std::vector<int> VersionParts(std::string_view version) {
     std::vector<int> parts;
@@ -32,12 +34,27 @@ std::filesystem::path DatadogConfigHelper::CachedResourceAssetFullPath() {
 }
 
 RemoteConfig::Values FirebaseController::GetRemoteConfigDefaults() {
-    return {{"EnableDatadog", true}, {"ClientToken", ""s}, {"Env", ""s}, {"ServiceName", ""s}, {"DatadogSite", 0},
-            {"BatchSize", 1}, {"UploadFrequency", 1}, {"BatchProcessingLevel", 1}, {"EnableCrashReporting", true},
-            {LogForwardingKey(), true}, {"RemoteLogThreshold", 3}, {"EnableRUM", true},
-            {"EnableAutomaticSceneTracking", true}, {"RUMApplicationId", ""s}, {"SessionSampleRate", 100},
-            {"TraceSampleRate", 100}, {"TraceContextInjection", 0}, {"SDKVerbosity", 1}, {"TelemetrySampleRate", 20},
-            {MIN_APP_VERSION, "1.0"s}, {COUNTRY_CODES, "IN,BR"s}};
+    return {{"EnableDatadog", true},
+            {"ClientToken", ""s},
+            {"Env", ""s},
+            {"ServiceName", ""s},
+            {"DatadogSite", 0},
+            {"BatchSize", 1},
+            {"UploadFrequency", 1},
+            {"BatchProcessingLevel", 1},
+            {"EnableCrashReporting", true},
+            {LogForwardingKey(), true},
+            {"RemoteLogThreshold", 3},
+            {"EnableRUM", true},
+            {"EnableAutomaticSceneTracking", true},
+            {"RUMApplicationId", ""s},
+            {"SessionSampleRate", 100},
+            {"TraceSampleRate", 100},
+            {"TraceContextInjection", 0},
+            {"SDKVerbosity", 1},
+            {"TelemetrySampleRate", 20},
+            {MIN_APP_VERSION, "1.0"s},
+            {COUNTRY_CODES, "IN,BR"s}};
 }
 
 bool FirebaseController::IsOlder(std::string_view version, std::string_view minimum) {
@@ -47,7 +64,9 @@ bool FirebaseController::IsOlder(std::string_view version, std::string_view mini
     return have < need;
 }
 
-bool FirebaseController::AppUpdateRequired() const { return IsOlder(platform::Product::Version(), _minAppVersion); }
+bool FirebaseController::AppUpdateRequired() const {
+    return IsOlder(platform::Product::Version(), _minAppVersion);
+}
 
 Routine FirebaseController::LoadConfiguration() {
     try {
@@ -68,7 +87,8 @@ void FirebaseController::OnFetchRemoteConfigDataComplete() {
         return Log::Info("{}: Unsuccessful fetch - LastFetchStatus: {}.", kWhere, EnumName(_remote.LastFetchStatus()));
     }
     _remote.Activate();
-    Log::Info("{}: Remote data loaded and ready for use. Last fetch time {:%x %X}.", kWhere, fmt::localtime(std::time(nullptr)));
+    Log::Info("{}: Remote data loaded and ready for use. Last fetch time {:%x %X}.", kWhere,
+              fmt::localtime(std::time(nullptr)));
     ApplyRemoteConfig();
     SaveDataToCache();
 }

@@ -10,7 +10,9 @@ REGISTER_COMPONENT(Spinner);
 REGISTER_COMPONENT(UIFader);
 REGISTER_COMPONENT(UIObjectMover);
 
-void Spinner::Describe(Fields<Spinner>& fields) { fields.Add("anglePerSecond", &Spinner::anglePerSecond); }
+void Spinner::Describe(Fields<Spinner>& fields) {
+    fields.Add("anglePerSecond", &Spinner::anglePerSecond);
+}
 
 void UIFader::Describe(Fields<UIFader>& fields) {
     fields.Add("_canvasGroup", &UIFader::_canvasGroup)
@@ -37,7 +39,8 @@ void UIObjectMover::Describe(Fields<UIObjectMover>& fields) {
 
 void UIObjectMover::OnEnable() {
     Tweens::Kill(this);
-    Tweens::Value(this, _startPoint, _endPoint, _movementDuration, [this](Vec3 at) { GetTransform()->SetLocalPosition(at); })
+    Tweens::Value(this, _startPoint, _endPoint, _movementDuration,
+                  [this](Vec3 at) { GetTransform()->SetLocalPosition(at); })
         .SetDelay(_delayBeforeStart)
         .SetEase(Ease::OutQuad);
 }

@@ -12,7 +12,9 @@
 namespace game::KestrelDemo {
 namespace {
 
-void OpenPage(std::string_view setting) { platform::Links::Open(platform::Settings::Get(setting)); }
+void OpenPage(std::string_view setting) {
+    platform::Links::Open(platform::Settings::Get(setting));
+}
 
 }  // namespace
 
@@ -28,16 +30,24 @@ void View::Describe(Fields<View>& fields) {
         .Action("OnPrivacyPolicyClicked", &View::OnPrivacyPolicyClicked);
 }
 
-void View::OnTosClicked() { OpenPage("termsUrl"); }
-void View::OnPrivacyPolicyClicked() { OpenPage("privacyUrl"); }
+void View::OnTosClicked() {
+    OpenPage("termsUrl");
+}
+void View::OnPrivacyPolicyClicked() {
+    OpenPage("privacyUrl");
+}
 
 void LoadingView::OnStart() {
     Log::Info("[KovraSegmentTrace][LoadingView] Start");
     StartRoutine(SegmentAPI::CheckForApplicationUpdate());
 }
 
-void UpdateGameView::Describe(Fields<UpdateGameView>& fields) { fields.Action("UpdateMyApp", &UpdateGameView::UpdateMyApp); }
-void UpdateGameView::UpdateMyApp() { platform::Links::Open(AppUpdateSettings::GetGooglePlayUrl()); }
+void UpdateGameView::Describe(Fields<UpdateGameView>& fields) {
+    fields.Action("UpdateMyApp", &UpdateGameView::UpdateMyApp);
+}
+void UpdateGameView::UpdateMyApp() {
+    platform::Links::Open(AppUpdateSettings::GetGooglePlayUrl());
+}
 
 void CogMenu::Describe(Fields<CogMenu>& fields) {
     fields.Add("options", &CogMenu::options)
@@ -57,10 +67,16 @@ void CogMenu::OpenPrivacyPolicy() {
     OpenPage("privacyUrl");
 }
 
-void CogMenu::RateMe() { RateMeManager::Instance->ShowPopup(); }
+void CogMenu::RateMe() {
+    RateMeManager::Instance->ShowPopup();
+}
 
-void GameStub::Describe(Fields<GameStub>& fields) { fields.Action("OpenRateUs", &GameStub::OpenRateUs); }
-void GameStub::OpenRateUs() { RateMeManager::Instance->ShowPopup(); }
+void GameStub::Describe(Fields<GameStub>& fields) {
+    fields.Action("OpenRateUs", &GameStub::OpenRateUs);
+}
+void GameStub::OpenRateUs() {
+    RateMeManager::Instance->ShowPopup();
+}
 
 void GameStub::OnStart() {
     SegmentAPI* analytics = SegmentAPI::Instance();

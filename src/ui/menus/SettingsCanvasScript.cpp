@@ -19,14 +19,14 @@
 #include "platform/Device.h"
 #include "platform/Links.h"
 #include "platform/Settings.h"
+#include "platform/services/GamesService.h"
+#include "services/achievements/SocialManager.h"
+#include "services/rating/RateMeManager.h"
 #include "ui/UiSound.h"
 #include "ui/canvas/UIDisplayScript.h"
 #include "ui/menus/BackAction.h"
 #include "ui/menus/ExitMenuCanvas.h"
 #include "ui/overlays/RestartWorldLevelScript.h"
-#include "services/achievements/SocialManager.h"
-#include "services/rating/RateMeManager.h"
-#include "platform/services/GamesService.h"
 
 namespace game {
 
