@@ -1,8 +1,7 @@
 #include "actors/abilities/DeactivateBoostsScript.h"
 
 #include "engine/scene/Fields.h"
-#include "ui/canvas/UIDisplayScript.h"
-#include "ui/hud/PlayingCanvasScript.h"
+#include "level/control/HeadsUpDisplay.h"
 
 namespace game {
 
@@ -12,13 +11,11 @@ void DeactivateBoostsScript::Describe(Fields<DeactivateBoostsScript>& fields) {
     fields.Add("option", &DeactivateBoostsScript::option);
 }
 
-void DeactivateBoostsScript::BeginPlay() {
-    UIDisplayScript* screens = UIDisplayScript::Instance();
-    PlayingCanvasScript* display = screens ? screens->GetPlayingCanvasScript() : nullptr;
-    if (!display) return;
+void DeactivateBoostsScript::HideButtons() const {
     using enum BoostOption;
-    if (option == BOTH || option == LEFT) display->SetAvailability(PlayingCanvasScript::UIElements::LEFT, false);
-    if (option == BOTH || option == RIGHT) display->SetAvailability(PlayingCanvasScript::UIElements::RIGHT, false);
+    using HeadsUpDisplay::Element;
+    if (option == BOTH || option == LEFT) HeadsUpDisplay::SetAvailable({Element::LEFT}, false);
+    if (option == BOTH || option == RIGHT) HeadsUpDisplay::SetAvailable({Element::RIGHT}, false);
 }
 
 }  // namespace game

@@ -14,7 +14,12 @@ public:
 
     BoostOption option = BoostOption::NONE;
 
-    void BeginPlay() override;
+    void BeginPlay() override { HideButtons(); }
+
+private:
+    /// A pause or a game over opens a new display, which has both buttons again.
+    void OnLateUpdate() override { HideButtons(); }
+    void HideButtons() const;
 };
 
 }  // namespace game

@@ -1,18 +1,18 @@
 #include "actors/props/AttachToCamera.h"
 
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Canvas.h"
 
 namespace game {
 
 REGISTER_COMPONENT(AttachToCamera, LevelSerializable);
 
 void AttachToCamera::BeginPlay() {
-auto* canvas = Get<Canvas>();
-if (!canvas) return;
-canvas->SetCamera(Camera::Main());
-canvas->Mode = RenderMode::Camera;
+    auto* canvas = Get<Canvas>();
+    if (!canvas) return;
+    canvas->SetCamera(Camera::Main());
+    canvas->Mode = RenderMode::Camera;
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@ namespace game {
 
 class AttachToCamera : public LevelSerializable {
 public:
-void BeginPlay() override;
+    void BeginPlay() override;
 };
 
 }  // namespace game

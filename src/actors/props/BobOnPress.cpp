@@ -15,13 +15,13 @@ constexpr float kDuration = 0.6f;
 REGISTER_COMPONENT(BobOnPress, LevelSerializable);
 
 void BobOnPress::OnCreate() {
-_renderer = Get<SpriteRenderer>();
-_originalSizeY = _renderer->Size.y;
+    _renderer = Get<SpriteRenderer>();
+    _originalSizeY = _renderer->Size.y;
 }
 
 void BobOnPress::OnPointerDown(const PointerEvent&) {
-_seq.Complete();
-_seq = TweenUtilities::DOBounceSizeY(_renderer, _originalSizeY * kStretch, kDuration);
+    _seq.Complete();
+    _seq = TweenUtilities::DOBounceSizeY(_renderer, _originalSizeY * kStretch, kDuration);
 }
 
 }  // namespace game

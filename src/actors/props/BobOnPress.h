@@ -1,9 +1,9 @@
 /// A sliced sprite that stretches upwards and springs back when it is pressed.
 #pragma once
 
-#include "level/objects/LevelSerializable.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Handlers.h"
+#include "level/objects/LevelSerializable.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -13,14 +13,14 @@ namespace game {
 
 class BobOnPress : public LevelSerializable, public PointerHandler {
 public:
-void OnPointerDown(const PointerEvent&) override;
+    void OnPointerDown(const PointerEvent&) override;
 
 private:
-void OnCreate() override;
+    void OnCreate() override;
 
-Ref<SpriteRenderer> _renderer;
-float _originalSizeY = 0.f;
-Tween _seq;
+    Ref<SpriteRenderer> _renderer;
+    float _originalSizeY = 0.f;
+    Tween _seq;
 };
 
 }  // namespace game

@@ -8,18 +8,18 @@ namespace game {
 
 class CircleAroundParent : public Component {
 public:
-static void Describe(Fields<CircleAroundParent>& fields);
+    static void Describe(Fields<CircleAroundParent>& fields);
 
 private:
-void OnCreate() override;
-void OnStart() override;
-void OnUpdate() override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
 
-float _angle = 0.f;  ///< Degrees.
-Ref<Transform> _pivot;
-float _speed = 80.f;  ///< Degrees a second.
-float _originalDistance = 0.f;
-float _originalZ = 0.f;
+    float _angle = 0.f;  ///< Degrees.
+    Ref<Transform> _pivot;
+    float _speed = 80.f;  ///< Degrees a second.
+    float _originalDistance = 0.f;
+    float _originalZ = 0.f;
 };
 
 }  // namespace game

@@ -8,12 +8,11 @@ namespace game {
 REGISTER_COMPONENT(DisableOnScreenAspect);
 
 void DisableOnScreenAspect::Describe(Fields<DisableOnScreenAspect>& fields) {
-fields.Add("_disableOnWidescreen", &DisableOnScreenAspect::_disableOnWidescreen);
+    fields.Add("_disableOnWidescreen", &DisableOnScreenAspect::_disableOnWidescreen);
 }
 
-
 void DisableOnScreenAspect::OnCreate() {
-if (GeneralTools::IsWidescreen() == _disableOnWidescreen) GetObject()->SetActive(false);
+    if (GeneralTools::IsWidescreen() == _disableOnWidescreen) GetObject()->SetActive(false);
 }
 
 }  // namespace game

@@ -8,12 +8,12 @@ namespace game {
 
 class DisableOnScreenAspect : public Component {
 public:
-static void Describe(Fields<DisableOnScreenAspect>& fields);
+    static void Describe(Fields<DisableOnScreenAspect>& fields);
 
 private:
-void OnCreate() override;
+    void OnCreate() override;
 
-bool _disableOnWidescreen = false;
+    bool _disableOnWidescreen = false;
 };
 
 }  // namespace game

@@ -2,8 +2,8 @@
 
 #include "core/constants/SortingLayers.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/tween/Tweens.h"
 #include "engine/scene/Fields.h"
+#include "engine/tween/Tweens.h"
 
 namespace game {
 namespace {
@@ -15,26 +15,33 @@ constexpr int kSortingOrder = 900;
 REGISTER_COMPONENT(ExpandContractor);
 
 void ExpandContractor::Describe(Fields<ExpandContractor>& fields) {
-fields.Add("_maxSize", &ExpandContractor::_maxSize).Add("_minSize", &ExpandContractor::_minSize).Add("_maxDuration", &ExpandContractor::_maxDuration).Add("_minDuration", &ExpandContractor::_minDuration).Action("StartSequence", &ExpandContractor::StartSequence).Action("Stop", &ExpandContractor::Stop);
+    fields.Add("_maxSize", &ExpandContractor::_maxSize)
+        .Add("_minSize", &ExpandContractor::_minSize)
+        .Add("_maxDuration", &ExpandContractor::_maxDuration)
+        .Add("_minDuration", &ExpandContractor::_minDuration)
+        .Action("StartSequence", &ExpandContractor::StartSequence)
+        .Action("Stop", &ExpandContractor::Stop);
 }
 
-
 void ExpandContractor::OnStart() {
-_meshRenderer = Get<MeshRenderer>();
-StartSequence();
+    _meshRenderer = Get<MeshRenderer>();
+    StartSequence();
 }
 
 void ExpandContractor::StartSequence() {
-Stop();
-_meshRenderer->SetSortingLayer(SortingLayers::DEFAULT);
-GetTransform()->SetLocalScale(_minSize);
-_sequence = Tweens::Sequence(this).Append(Tweens::Scale(GetTransform(), _maxSize, _maxDuration)).Append(Tweens::Scale(GetTransform(), _minSize, _minDuration)).SetLoops(kForever);
+    Stop();
+    _meshRenderer->SetSortingLayer(SortingLayers::DEFAULT);
+    GetTransform()->SetLocalScale(_minSize);
+    _sequence = Tweens::Sequence(this)
+                    .Append(Tweens::Scale(GetTransform(), _maxSize, _maxDuration))
+                    .Append(Tweens::Scale(GetTransform(), _minSize, _minDuration))
+                    .SetLoops(kForever);
 }
 
 void ExpandContractor::Stop() {
-_meshRenderer->SetSortingLayer(SortingLayers::OVERUI);
-_meshRenderer->SetSortingOrder(kSortingOrder);
-_sequence.Kill();
+    _meshRenderer->SetSortingLayer(SortingLayers::OVERUI);
+    _meshRenderer->SetSortingOrder(kSortingOrder);
+    _sequence.Kill();
 }
 
 }  // namespace game

@@ -13,18 +13,18 @@ namespace game {
 
 class ExpandContractor : public Component {
 public:
-static void Describe(Fields<ExpandContractor>& fields);
+    static void Describe(Fields<ExpandContractor>& fields);
 
-void StartSequence();
-void Stop();
+    void StartSequence();
+    void Stop();
 
 private:
-void OnStart() override;
+    void OnStart() override;
 
-Vec3 _maxSize{1.f}, _minSize{1.f};
-float _maxDuration = 1.f, _minDuration = 1.f;  ///< Seconds to reach each size.
-Tween _sequence;
-Ref<MeshRenderer> _meshRenderer;
+    Vec3 _maxSize{1.f}, _minSize{1.f};
+    float _maxDuration = 1.f, _minDuration = 1.f;  ///< Seconds to reach each size.
+    Tween _sequence;
+    Ref<MeshRenderer> _meshRenderer;
 };
 
 }  // namespace game

@@ -9,11 +9,11 @@ namespace game {
 REGISTER_COMPONENT(FollowCamX);
 
 void FollowCamX::OnStart() {
-_camera = Camera::Main();
+    _camera = Camera::Main();
 }
 
 void FollowCamX::OnLateUpdate() {
-if (_camera) TransformTools::X(GetTransform(), _camera->GetTransform()->Position().x);
+    if (_camera) TransformTools::X(GetTransform(), _camera->GetTransform()->Position().x);
 }
 
 }  // namespace game

@@ -12,10 +12,10 @@ namespace game {
 
 class FollowCamX : public Component {
 private:
-void OnStart() override;
-void OnLateUpdate() override;
+    void OnStart() override;
+    void OnLateUpdate() override;
 
-Ref<Camera> _camera;
+    Ref<Camera> _camera;
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@ namespace game {
 namespace {
 
 bool IsAt(Vec3 position, Vec3 place) {
-return glm::distance(position, place) < 1e-5f;
+    return glm::distance(position, place) < 1e-5f;
 }
 
 }  // namespace
@@ -15,19 +15,18 @@ return glm::distance(position, place) < 1e-5f;
 REGISTER_COMPONENT(MoveUpAndDownScript);
 
 void MoveUpAndDownScript::Describe(Fields<MoveUpAndDownScript>& fields) {
-fields.Add("distToMove", &MoveUpAndDownScript::distToMove).Add("speed", &MoveUpAndDownScript::speed);
+    fields.Add("distToMove", &MoveUpAndDownScript::distToMove).Add("speed", &MoveUpAndDownScript::speed);
 }
 
-
 void MoveUpAndDownScript::OnStart() {
-origPosition = GetTransform()->Position();
-target = origPosition - Vec3(0.f, distToMove, 0.f);
+    origPosition = GetTransform()->Position();
+    target = origPosition - Vec3(0.f, distToMove, 0.f);
 }
 
 void MoveUpAndDownScript::OnUpdate() {
-const Vec3 position = GetTransform()->Position();
-if (IsAt(position, isMovingToTarget ? target : origPosition)) isMovingToTarget = !isMovingToTarget;
-GetTransform()->SetPosition(MoveTowards(position, isMovingToTarget ? target : origPosition, speed * Time::Delta()));
+    const Vec3 position = GetTransform()->Position();
+    if (IsAt(position, isMovingToTarget ? target : origPosition)) isMovingToTarget = !isMovingToTarget;
+    GetTransform()->SetPosition(MoveTowards(position, isMovingToTarget ? target : origPosition, speed * Time::Delta()));
 }
 
 }  // namespace game

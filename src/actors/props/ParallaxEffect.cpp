@@ -8,20 +8,19 @@ namespace game {
 REGISTER_COMPONENT(ParallaxEffect);
 
 void ParallaxEffect::Describe(Fields<ParallaxEffect>& fields) {
-fields.Add("_effectStrength", &ParallaxEffect::_effectStrength);
+    fields.Add("_effectStrength", &ParallaxEffect::_effectStrength);
 }
 
-
 void ParallaxEffect::OnStart() {
-_mainCamera = Camera::Main();
-if (_mainCamera) _previousCameraPosition = _mainCamera->GetTransform()->Position();
+    _mainCamera = Camera::Main();
+    if (_mainCamera) _previousCameraPosition = _mainCamera->GetTransform()->Position();
 }
 
 void ParallaxEffect::OnUpdate() {
-if (!_mainCamera) return;
-const Vec3 now = _mainCamera->GetTransform()->Position();
-GetTransform()->Translate(Vec2(0.f, _effectStrength * (_previousCameraPosition.y - now.y)));
-_previousCameraPosition = now;
+    if (!_mainCamera) return;
+    const Vec3 now = _mainCamera->GetTransform()->Position();
+    GetTransform()->Translate(Vec2(0.f, _effectStrength * (_previousCameraPosition.y - now.y)));
+    _previousCameraPosition = now;
 }
 
 }  // namespace game

@@ -12,15 +12,15 @@ namespace game {
 
 class ParallaxEffect : public Component {
 public:
-static void Describe(Fields<ParallaxEffect>& fields);
+    static void Describe(Fields<ParallaxEffect>& fields);
 
 private:
-void OnStart() override;
-void OnUpdate() override;
+    void OnStart() override;
+    void OnUpdate() override;
 
-float _effectStrength = 0.1f;  ///< Its share of the camera's movement. Below 0 it seems further away.
-Vec3 _previousCameraPosition{0.f};
-Ref<Camera> _mainCamera;
+    float _effectStrength = 0.1f;  ///< Its share of the camera's movement. Below 0 it seems further away.
+    Vec3 _previousCameraPosition{0.f};
+    Ref<Camera> _mainCamera;
 };
 
 }  // namespace game

@@ -7,17 +7,17 @@ namespace game {
 
 class ReminderBannerScript : public LevelSerializable {
 public:
-static void Describe(Fields<ReminderBannerScript>& fields);
+    static void Describe(Fields<ReminderBannerScript>& fields);
 
-std::string reminderText;  ///< Shown as it stands, untranslated.
-float remindTime = 7.f;  ///< Seconds of idling.
-float ShowTime = 3.f;
+    std::string reminderText;  ///< Shown as it stands, untranslated.
+    float remindTime = 7.f;    ///< Seconds of idling.
+    float ShowTime = 3.f;
 
 private:
-void OnUpdate() override;
+    void OnUpdate() override;
 
-bool _canRemind = true;
-Ref<Object> _reminderText;  ///< The banner, while it shows.
+    bool _canRemind = true;
+    Ref<Object> _reminderText;  ///< The banner, while it shows.
 };
 
 }  // namespace game

@@ -9,28 +9,28 @@ namespace game {
 
 class SpawnScript : public Singleton<SpawnScript> {
 public:
-static inline const std::string TEXTUREPATH = "Textures/Env/";
+    static inline const std::string TEXTUREPATH = "Textures/Env/";
 
-static void Describe(Fields<SpawnScript>& fields);
+    static void Describe(Fields<SpawnScript>& fields);
 
-std::vector<Template> objs;
-Template obstacle;
-int amt = 3;  ///< Copies of each of `objs`.
-int obsAmt = 0;
-float minX = -8.5f, maxX = 8.5f, minY = -12.f, maxY = 15.f;
-std::string seed;  ///< Unless it is empty, the same seed gives the same scatter.
+    std::vector<Template> objs;
+    Template obstacle;
+    int amt = 3;  ///< Copies of each of `objs`.
+    int obsAmt = 0;
+    float minX = -8.5f, maxX = 8.5f, minY = -12.f, maxY = 15.f;
+    std::string seed;  ///< Unless it is empty, the same seed gives the same scatter.
 
-void Spawn(int level);
-void Respawn(int level);
-void DestroyAll();
-/// Only the obstacles are left.
-bool AllPointsObtained() const { return GetObject()->ChildCount() == obsAmt; }
+    void Spawn(int level);
+    void Respawn(int level);
+    void DestroyAll();
+    /// Only the obstacles are left.
+    bool AllPointsObtained() const { return GetObject()->ChildCount() == obsAmt; }
 
 private:
-void OnStart() override;
-Object* Scatter(const Template& source);
+    void OnStart() override;
+    Object* Scatter(const Template& source);
 
-SpritePtr cactus, tornado;
+    SpritePtr cactus, tornado;
 };
 
 }  // namespace game

@@ -96,8 +96,9 @@ void PostFinalBossEndLevelAddon::ShowDawn() const {
     _postGameGradient->GetObject()->SetParent(MainCamera()->GetObject());
     _postGameGradient->GetTransform()->SetLocalPosition(kDawnOffset);
     _postGameGradient->GetTransform()->SetLocalScale(kDawnScale);
-    _postGameGradient->Get<SpriteRenderer>()->SetEnabled(true);
-    Tweens::Fade(_postGameGradient, 1.f, kDawnFade);
+    auto* dawn = _postGameGradient->Get<SpriteRenderer>();
+    dawn->SetEnabled(true);
+    Tweens::Fade(dawn, 1.f, kDawnFade);
     // The dawn covers the scenery, but not those who brought it.
     GameControl::Instance()->SetBeeLayers(SortingLayers::UI);
 }

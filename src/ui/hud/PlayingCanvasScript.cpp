@@ -66,6 +66,7 @@ void PlayingCanvasScript::OnStart() {
 void PlayingCanvasScript::OnUpdate() {
     const GameControl* control = GameControl::Instance();
     if (!control) return;
+    SetAvailability(UIElements::STOP, control->IsStopTotemActivated());
     const bool blocked = UIDisplayScript::IsInputBlocked();
     if (!control->ReadyToMove() || Scenes::Active()->Name() == GeneralString::LevelSelection) {
         WithdrawPlay();

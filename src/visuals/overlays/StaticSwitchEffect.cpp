@@ -21,7 +21,7 @@ Sequence StaticSwitchEffect::Activate() {
     _renderer->SetAlpha(0.f);
     SoundManager::Instance()->PlayAudioById(SoundManager::SOUND_VOID_STATIC_HIT);
     return Tweens::Sequence(_renderer)
-.AppendInterval(0.5f)
+        .AppendInterval(0.5f)
         .Append(Tweens::Fade(_renderer, 1.f, 0.7f))
         .AppendInterval(0.14f)
         .Append(Tweens::Fade(_renderer, 0.f, 0.5f).SetEase(Ease::OutBack));
