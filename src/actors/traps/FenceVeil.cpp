@@ -13,7 +13,7 @@ namespace {
 
 // World units.
 constexpr float kHeight = 1.15f;
-constexpr float kBandWidth = 1.3f;
+constexpr float kBandWidth = 1.8f;
 constexpr float kEndInset = 0.37f;
 
 constexpr float kShimmerDepth = 0.08f;
