@@ -25,7 +25,7 @@ constexpr int kSortingOrder = 999;
 }  // namespace
 
 void UIDisplayScript::Describe(Fields<UIDisplayScript>& fields) {
-    fields.Add("uiList", &UIDisplayScript::uiList);
+    fields.Add("uiList", &UIDisplayScript::uiList).Action("Open", &UIDisplayScript::OpenByKey);
 }
 
 void UIDisplayScript::OnCreate() {

@@ -71,6 +71,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OpenByKey(const std::string& key) { Open(key); }
     Object* Spawn(std::string_view key);
     CanvasBase* Register(Object& screen, CanvasBase* canvas);
     CanvasBase* FindEither(std::string_view key, std::string_view otherKey) const;

@@ -45,7 +45,7 @@ void CrystalIndicator::OnCreate() {
     if (_instance) return GetObject()->Destroy();
     _instance = this;
     Get<Canvas>()->SetCamera(Camera::Main());
-    if (_distanceOutline) _distanceOutline->GetObject()->SetActive(ConfigTools::GetInt("useEfficiencyCrystal") != 0);
+    if (_distanceOutline) _distanceOutline->GetObject()->SetActive(ConfigTools::GetInt("useEfficiencyCrystal") > 0);
 }
 
 void CrystalIndicator::Initialize() {

@@ -11,7 +11,8 @@ namespace game {
 REGISTER_COMPONENT(EndFaderCanvasScript);
 
 void EndFaderCanvasScript::Describe(Fields<EndFaderCanvasScript>& fields) {
-    fields.Add("_fadeBackground", &EndFaderCanvasScript::_fadeBackground);
+    fields.Add("_fadeBackground", &EndFaderCanvasScript::_fadeBackground)
+        .Action("Cover", [](EndFaderCanvasScript& fader) { fader.Fade(1.f, 1.f); });
 }
 
 void EndFaderCanvasScript::OnStart() {

@@ -33,6 +33,8 @@ void EndLevelCanvasScript::Describe(Fields<EndLevelCanvasScript>& fields) {
         .Add("nextLvlButton", &Self::nextLvlButton)
         .Add("replayLvlButton", &Self::replayLvlButton)
         .Add("fadeInSpeed", &Self::fadeInSpeed)
+        .Action("ShowEndLevelScreen",
+                [](Self& screen) { screen.ShowEndLevelScreen(Ref(GameControl::Instance())->startingBlanc, 0, 0, 0); })
         .Action("OnNextLevelButtonPress", &Self::OnNextLevelButtonPress)
         .Action("RestartLevel", &Self::RestartLevel);
 }

@@ -57,7 +57,9 @@ void LeafTransitionScript::Describe(Fields<LeafTransitionScript>& fields) {
         .Add("_leaf0Base", &Self::_leaf0Base)
         .Add("_leaf0Text", &Self::_leaf0Text)
         .Add("_leaf1Text", &Self::_leaf1Text)
-        .Add("_distortMaterial", &Self::_distortMaterial);
+        .Add("_distortMaterial", &Self::_distortMaterial)
+        .Action("BeginTransition",
+                [](Self& leaf) { leaf.BeginTransition(std::max(SaveManager::GetCurrentPlayingStage(), 1)); });
 }
 
 void LeafTransitionScript::OnStart() {

@@ -30,6 +30,7 @@ void MidLevelCanvasScript::Describe(Fields<MidLevelCanvasScript>& fields) {
     using Self = MidLevelCanvasScript;
     fields.Add("_totalBlancText", &Self::_totalBlancText)
         .Add("_tapText", &Self::_tapText)
+        .Add("_tapFocus", &Self::_tapFocus)
         .Add("_resetLevelText", &Self::_resetLevelText)
         .Add("_background", &Self::_background)
         .Add("_resetLevelButton", &Self::_resetLevelButton)
@@ -45,6 +46,7 @@ void MidLevelCanvasScript::OnCreate() {
 void MidLevelCanvasScript::HideAll() {
     _background->SetAlpha(0.f);
     _tapText->SetAlpha(0.f);
+    _tapFocus->SetAlpha(0.f);
     _resetLevelButton->SetAlpha(0.f);
     _resetLevelText->SetAlpha(0.f);
 }
@@ -70,6 +72,7 @@ void MidLevelCanvasScript::StartCanvas(int totalBlanc) {
                         .Insert(0.5f, total->MoveTo(designed, 3.5f))
                         .Insert(0.5f, TweenUtilities::TweenNumberText(_totalBlancText, totalBlanc, 2.f))
                         .Insert(4.f, Tweens::Fade(_tapText, 1.f, 0.2f))
+                        .Insert(4.f, Tweens::Fade(_tapFocus, 1.f, 0.2f))
                         .AppendCallback([this] { _skipTapped = true; });
 }
 

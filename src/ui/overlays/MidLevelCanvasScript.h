@@ -37,7 +37,7 @@ private:
     void SkipShow();
 
     Ref<Text> _totalBlancText, _tapText, _resetLevelText;
-    Ref<Image> _background, _resetLevelButton;
+    Ref<Image> _background, _resetLevelButton, _tapFocus;
     bool _skipTapped = false;  ///< The show is over, so the next tap goes on.
     bool _proceedTapped = false;
     Sequence _showSequence;
