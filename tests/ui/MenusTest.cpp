@@ -113,16 +113,17 @@ TEST_F(Menus, TheLanguageListOpensOnTheCurrentLanguageAndKeepsItTicked) {
     EXPECT_EQ(EventSystem::WidgetAt(Where("12")), EventSystem::Selected()) << "scrolled into view";
     EXPECT_TRUE(Named("7")->GetInChildren<Text>()->Style.rightToLeft);
 
-    Click("11");
-    Click("11");
-    EXPECT_EQ(StringManager::Instance()->current_langid, Language::INDONESIAN);
-    EXPECT_TRUE(Named("11")->GetInChildren<Toggle>()->IsOn());
+    Click("10");
+    Click("10");
+    EXPECT_EQ(StringManager::Instance()->current_langid, Language::JAPANESE);
+    EXPECT_TRUE(Named("10")->GetInChildren<Toggle>()->IsOn());
     EXPECT_FALSE(Named("12")->GetInChildren<Toggle>()->IsOn());
 }
 
 TEST_F(Menus, DisplaySettingsSetTheWindowAndFollowIt) {
     Open(PCSETTINGSCANVAS);
-    Choose("SelectResolutionButton");
+    Press(Key::DownArrow);
+    Press(Key::Return);
     Press(Key::DownArrow);
     Press(Key::Return);
     EXPECT_EQ(Screen::Size(), IVec2(1600, 900));
