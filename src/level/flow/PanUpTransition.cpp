@@ -64,7 +64,8 @@ void PanUpTransition::BeginPreTransition() {
 
     const Vec3 position = _originalCameraPosition = camera->GetTransform()->Position();
     Log::Info("Original Cam Pos: ({:.2f}, {:.2f}, {:.2f})", position.x, position.y, position.z);
-    camera->GetTransform()->Translate(Vec2(0.f, -height));
+    _loweredCameraPosition = position - Vec3(0.f, height, 0.f);
+    camera->GetTransform()->SetPosition(_loweredCameraPosition);
 }
 
 void PanUpTransition::Retire(Object* object, float drop) {
@@ -88,6 +89,11 @@ void PanUpTransition::Retire(Object* object, float drop) {
 }
 
 void PanUpTransition::PerformTransition(float transitionTime, float delay) {
+    // A level file may place the camera. That is where the pan ends, not where it starts.
+    if (Transform* camera = Camera::Main()->GetTransform(); camera->Position() != _loweredCameraPosition) {
+        _originalCameraPosition = camera->Position();
+        camera->SetPosition(_loweredCameraPosition);
+    }
     for (Object* root : LevelCreator::FindLevelRoots()) {
         if (std::ranges::count(_previousLevelObjects, Ref(root)) > 0) continue;
         _newLevelObjects.emplace_back(root);

@@ -33,6 +33,7 @@ private:
     void Pan(float duration);
 
     Vec3 _originalCameraPosition{0.f};
+    Vec3 _loweredCameraPosition{0.f};
     Ref<Object> _previousBlueBee, _previousRedBee;
     Ref<Object> _newBlueBee, _newRedBee;
 };

@@ -71,6 +71,7 @@ TEST_F(LevelLoaderTest, ALevelReadInAdvanceMovesIntoPlace) {
     LevelSequence* sequence = LevelSequence::Instance();
     std::shared_ptr<Transition> transition;
     sequence->TransitionToNextLevel(false, 0.f, transition);
+    EXPECT_EQ(Camera::Main()->GetTransform()->Position2D(), Vec2(0.f, -40.f));
     StepSeconds(4.2f);
 
     LevelLoader::Instance()->LoadAllLevels(sequence);
