@@ -91,6 +91,7 @@ void PcSettingsCanvasScript::ShowControlsFor(const BetterDropdown& list, Button&
     const std::array<Selectable*, 4> controls{_languageSelectButton, _resolutionSelectButton, _fullscreenToggle,
                                               _resumeButton};
     for (Selectable* control : controls) control->GetObject()->SetActive(!open || control == &button);
+    GetObject()->FindChild("Panel/HeadingText")->SetActive(_languageSelectButton->GetObject()->IsActive());
     button.SetEnabled(!open);
     box.SetActive(!open);
     if (!open) button.Select();
