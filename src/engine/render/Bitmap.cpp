@@ -1,61 +1,34 @@
 #include "engine/render/Bitmap.h"
 
-#include <SDL_image.h>
-#include <fmt/format.h>
+#include <png.h>
 
-#include <array>
 #include <bit>
-#include <cstring>
-#include <fstream>
+
+#include "engine/render/PngReader.h"
 
 namespace engine {
-namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-Surface Checked(SDL_Surface* surface, const std::filesystem::path& file) {
-    if (!surface) throw std::runtime_error(fmt::format("{}: {}", file.string(), SDL_GetError()));
-    return {surface, SDL_FreeSurface};
-}
-
-/// Surfaces keep their top row first.
-std::byte* RowFromBottom(const Surface& surface, int y) {
-    return static_cast<std::byte*>(surface->pixels) + static_cast<size_t>(surface->h - 1 - y) * surface->pitch;
-}
-
-}  // namespace
 
 Bitmap::Bitmap(IVec2 size, Color fill)
     : _size(glm::max(size, 0)), _pixels(static_cast<size_t>(_size.x) * _size.y, ToBytes(fill)) {}
 
 Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
-    Surface surface = Checked(IMG_Load(file.c_str()), file);
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface = Checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), file);
-    }
-    Bitmap bitmap({surface->w, surface->h});
-    for (int y = 0; y < surface->h; ++y) {
-        std::memcpy(&bitmap.Row(y)->x, RowFromBottom(surface, y), surface->w * sizeof(Rgba8));
-    }
-    return bitmap;
+    PngReader reader(file);
+    return reader.ReadRows(reader.Size().y);
 }
 
 IVec2 Bitmap::SizeOfPng(const std::filesystem::path& file) {
-    constexpr int kSizeOffset = 16;  // After the signature and the first chunk's length and name.
-    std::array<std::uint32_t, 2> size{};
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream.seekg(kSizeOffset).read(reinterpret_cast<char*>(size.data()), sizeof size)) {
-        throw std::runtime_error(fmt::format("{}: not a readable picture", file.string()));
-    }
-    return {SDL_SwapBE32(size[0]), SDL_SwapBE32(size[1])};
+    return PngReader(file).Size();
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
-    const Surface surface =
-        Checked(SDL_CreateRGBSurfaceWithFormat(0, _size.x, _size.y, 32, SDL_PIXELFORMAT_RGBA32), file);
-    for (int y = 0; y < _size.y; ++y) std::memcpy(RowFromBottom(surface, y), Row(y), _size.x * sizeof(Rgba8));
-    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-        throw std::runtime_error(fmt::format("{}: {}", file.string(), SDL_GetError()));
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(_size.x),
+                    .height = static_cast<png_uint_32>(_size.y),
+                    .format = PNG_FORMAT_RGBA};
+    // The stride is negative because files keep their top row first.
+    if (!png_image_write_to_file(&image, file.c_str(), 0, Row(0), -_size.x * static_cast<int>(sizeof(Rgba8)),
+                                 nullptr)) {
+        throw std::runtime_error(file.string() + ": " + image.message);
     }
 }
 

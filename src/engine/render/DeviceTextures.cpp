@@ -2,18 +2,19 @@
 
 #include <GLES3/gl3.h>
 
-#include <future>
 #include <utility>
 
-#include "engine/base/Log.h"
+#include "engine/base/Guarded.h"
+#include "engine/render/PngReader.h"
 
 namespace engine {
 namespace {
 
 /// Pictures from files beyond this are dropped, oldest first. Without a graphics card they fill main memory.
-constexpr size_t kPictureBudgetBytes = size_t{72} << 20;
+constexpr size_t kPictureBudgetBytes = size_t{64} << 20;
 /// A picture drawn this recently stays even over the budget, so that a busy scene never reloads in a loop.
 constexpr long kRecentFrames = 2;
+constexpr int kBandRows = 1 << DrawList::kMaxHalvings;
 
 /// A new texture, left bound.
 GLuint Allocate(const Texture& texture, IVec2 size) {
@@ -35,8 +36,13 @@ GLuint Allocate(const Texture& texture, IVec2 size) {
     return id;
 }
 
-void FillBound(IVec2 size, GLenum format, const void* pixels) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, format, GL_UNSIGNED_BYTE, pixels);
+IVec2 SizeAfter(int halvings, const Texture& texture) {
+    return glm::max(texture.Size() >> halvings, 1);
+}
+
+/// Into the bound texture.
+void WriteRows(int y, IVec2 size, GLenum format, const void* pixels) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size.x, size.y, format, GL_UNSIGNED_BYTE, pixels);
 }
 
 /// Leaves the bindings as it found them, because a target may first be met in the middle of drawing into another.
@@ -60,34 +66,18 @@ DeviceTextures::~DeviceTextures() {
 }
 
 void DeviceTextures::LoadPicturesOf(const DrawList& list) {
-    std::map<const Texture*, int> missing;
-    for (const DrawList::Batch& batch : list.Batches()) {
-        if (!batch.texture || TwinOf(*batch.texture).ids[batch.halvings] != 0) continue;
-        int& halvings = missing.try_emplace(batch.texture, batch.halvings).first->second;
-        halvings = std::min(halvings, batch.halvings);
-    }
-    std::map<const Texture*, std::future<Sizes>> decoding;
-    for (const auto& [texture, halvings] : missing) {
-        decoding[texture] = std::async(std::launch::async, Decode, std::cref(*texture), halvings);
-    }
-    for (auto& [texture, sizes] : decoding) {
-        try {
-            Upload(*texture, sizes.get(), TwinOf(*texture));
-        } catch (const std::runtime_error& error) {
-            Log::Error("{}", error.what());
-            Sizes blank;
-            blank.fill(Bitmap({1, 1}));
-            Upload(*texture, blank, TwinOf(*texture));
+    for (int halvings = 0; halvings <= DrawList::kMaxHalvings; ++halvings) {
+        for (const DrawList::Batch& batch : list.Batches()) {
+            if (batch.texture && batch.halvings == halvings) Require(*batch.texture, halvings);
         }
     }
 }
 
 void DeviceTextures::Bind(const Texture& texture, int halvings) {
-    Twin& twin = TwinOf(texture);
-    if (twin.ids[halvings] == 0) Upload(texture, Decode(texture, halvings), twin);
+    Twin& twin = Require(texture, halvings);
     glBindTexture(GL_TEXTURE_2D, twin.ids[halvings]);
     if (!texture.Bytes().empty() && std::exchange(twin.revision, texture.Revision()) != texture.Revision()) {
-        FillBound(texture.Size(), texture.BytesPerPixel() == 1 ? GL_RED : GL_RGBA, texture.Bytes().data());
+        WriteRows(0, texture.Size(), texture.BytesPerPixel() == 1 ? GL_RED : GL_RGBA, texture.Bytes().data());
     }
 }
 
@@ -108,21 +98,31 @@ void DeviceTextures::EndFrame() {
     ++_frame;
 }
 
-DeviceTextures::Sizes DeviceTextures::Decode(const Texture& texture, int halvings) {
-    Sizes sizes{Bitmap::LoadPng(texture.File())};
-    for (size_t i = 1; i < sizes.size(); ++i) sizes[i] = sizes[i - 1].Halved();
-    // One size is kept to spare, so that a camera can zoom in without the file being read again.
-    for (int i = 0; i + 1 < halvings; ++i) sizes[i] = {};
-    return sizes;
+DeviceTextures::Twin& DeviceTextures::Require(const Texture& texture, int halvings) {
+    Twin& twin = TwinOf(texture);
+    int end = halvings;
+    for (; end <= DrawList::kMaxHalvings && twin.ids[end] == 0; ++end) {
+        const IVec2 size = SizeAfter(end, texture);
+        twin.ids[end] = Allocate(texture, size);
+        twin.reloadableBytes += sizeof(Rgba8) * size.x * size.y;
+    }
+    if (end > halvings) Guarded("reading a picture", [&] { Decode(texture, halvings, end, twin); });
+    return twin;
 }
 
-void DeviceTextures::Upload(const Texture& texture, const Sizes& sizes, Twin& twin) {
-    for (size_t i = 0; i < sizes.size(); ++i) {
-        const IVec2 size = sizes[i].Size();
-        if (size.x == 0 || twin.ids[i] != 0) continue;
-        twin.ids[i] = Allocate(texture, size);
-        FillBound(size, GL_RGBA, sizes[i].Row(0));
-        twin.reloadableBytes += sizeof(Rgba8) * size.x * size.y;
+// Touching fresh memory can cost several times what decoding does, so the file passes through in bands.
+void DeviceTextures::Decode(const Texture& texture, int firstHalvings, int endHalvings, const Twin& twin) {
+    PngReader reader(texture.File());
+    for (int top = reader.Size().y; top > 0;) {
+        const int bottom = (top - 1) / kBandRows * kBandRows;
+        Bitmap band = reader.ReadRows(std::exchange(top, bottom) - bottom);
+        for (int halvings = 0; halvings < endHalvings; ++halvings) {
+            if (halvings > 0) band = band.Halved();
+            const int y = bottom >> halvings;
+            if (halvings < firstHalvings || y >= SizeAfter(halvings, texture).y) continue;
+            glBindTexture(GL_TEXTURE_2D, twin.ids[halvings]);
+            WriteRows(y, band.Size(), GL_RGBA, band.Row(0));
+        }
     }
 }
 

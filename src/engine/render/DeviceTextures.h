@@ -14,7 +14,7 @@ public:
     DeviceTextures(const DeviceTextures&) = delete;
     DeviceTextures& operator=(const DeviceTextures&) = delete;
 
-    /// Decodes, side by side, the files that the list needs and the device lacks.
+    /// Reads the files that the list needs and the device lacks, each only once for all its sizes.
     void LoadPicturesOf(const DrawList& list);
     /// To the active texture unit.
     void Bind(const Texture& texture, int halvings);
@@ -23,8 +23,6 @@ public:
     void EndFrame();
 
 private:
-    using Sizes = std::array<Bitmap, DrawList::kMaxHalvings + 1>;
-
     struct Twin {
         std::weak_ptr<const Texture> owner;
         /// By halvings; 0 for a size that is not there. Only files have any but the first.
@@ -35,9 +33,9 @@ private:
         long lastFrame = 0;
     };
 
-    /// The picture from a little above the size that is wanted, down to the smallest.
-    static Sizes Decode(const Texture& texture, int halvings);
-    static void Upload(const Texture& texture, const Sizes& sizes, Twin& twin);
+    /// With that size on the device, and all smaller ones. Larger ones wait until something needs them.
+    Twin& Require(const Texture& texture, int halvings);
+    static void Decode(const Texture& texture, int firstHalvings, int endHalvings, const Twin& twin);
     static void Free(Twin& twin);
     Twin& TwinOf(const Texture& texture);
 

@@ -188,6 +188,8 @@ void ParticleSystem::Draw(DrawList& list) {
     if (_particles.empty()) return;
     const float scale = ScaleOf(*GetTransform());
     const float emitterAngle = WorldSpace ? 0.f : AngleOnScreen(*GetTransform());
+    // The same for all, or large and small ones would fall into different batches.
+    const float density = Sprites.empty() || !Sprites[0] ? 0.f : Sprites[0]->pixels.Size().x / (StartSize.max * scale);
     for (const Particle& particle : _particles) {
         const Sprite* sprite = Sprites.empty() ? nullptr : Sprites[particle.sprite % Sprites.size()].get();
         const float life = particle.age / particle.lifetime;
@@ -203,8 +205,7 @@ void ParticleSystem::Draw(DrawList& list) {
         list.SetTransform({Vec4(right * face, 0.f, 0.f), Vec4(-right.y, right.x, 0.f, 0.f) * tallness, Vec4(0.f),
                            Vec4(centre, 0.f, 1.f)});
         Paint paint = Paint::Of(sprite, &CurrentMaterial());
-        // The same for large and small, or they would fall into different batches.
-        if (sprite) paint.texelsPerUnit = sprite->pixels.Size().x / (StartSize.max * scale);
+        paint.texelsPerUnit = density;
         list.AddRect(paint, {Vec2(-0.5f), Vec2(0.5f)}, paint.uvRect,
                      particle.color * ColorOverLifetime.At(life, Color::White()));
     }
