@@ -18,7 +18,7 @@ void main() {
     vec3 color = mix(_ColorMid.rgb, height > 0.0 ? _ColorTop.rgb : _ColorBot.rgb, away * away * 1.15 / (away + 0.15));
     vec2 fromSun = (vLocal - _SunPosition) * vec2(_TargetSize.x / _TargetSize.y, 1.0) / _SunRadius;
     float glow = saturate(1.0 - dot(fromSun, fromSun));
-    color = mix(color, _SunColor.rgb, glow * glow * glow * glow * _SunColor.a);
+    color += (1.0 - color) * _SunColor.rgb * (glow * glow * glow * glow * _SunColor.a);
 
     float amount = saturate(vColor.a * 2.0 - 1.0);
     float above = aboveFront() * 7.0;

@@ -13,7 +13,8 @@ REGISTER_COMPONENT(StaticSwitchEffect);
 void StaticSwitchEffect::Describe(Fields<StaticSwitchEffect>& fields) {
     fields.Add("_screenTexture", &StaticSwitchEffect::_screenTexture)
         .Add("_screenTextureWide", &StaticSwitchEffect::_screenTextureWide)
-        .Add("_sceneCamera", &StaticSwitchEffect::_sceneCamera);
+        .Add("_sceneCamera", &StaticSwitchEffect::_sceneCamera)
+        .Action("Activate", &StaticSwitchEffect::Activate);
 }
 
 Sequence StaticSwitchEffect::Activate() {
