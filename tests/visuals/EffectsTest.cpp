@@ -75,7 +75,8 @@ TEST_F(EffectsTest, AnOutlineHasALineForEachEdge) {
 
 TEST_F(EffectsTest, ThePoolHasEveryEffectGrowsAndTakesCopiesBack) {
     EffectPool* pool = Make<EffectPool>("EffectPool");
-    EXPECT_FALSE(Make<EffectPool>("EffectPool"));
+    Make<EffectPool>("EffectPool");
+    EXPECT_THAT(World::FindAll<EffectPool>(), testing::ElementsAre(pool));
     for (const auto& [name, value] : EnumMembers<EffectPool::EffectType>()) {
         EXPECT_EQ(pool->Spawn(static_cast<EffectPool::EffectType>(value), Vec3(0), kNoRotation, 1) != nullptr,
                   value >= 0);
