@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
+#include "level/control/HeadsUpDisplay.h"
 
 namespace game {
 namespace {
@@ -79,6 +80,7 @@ void DiscoverViduzaEndLevelAddon::BeginPlay() {
 }
 
 bool DiscoverViduzaEndLevelAddon::Begin() {
+    HeadsUpDisplay::Close();
     _animator->SetEnabled(true);
     TweenUtilities::RunAfterDelay([] { SoundManager::Instance()->PlayAudioById(SoundManager::SOUND_UI_NEXT1); },
                                   _viduzaSoundDelay);

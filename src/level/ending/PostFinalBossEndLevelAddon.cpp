@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "level/control/GameControl.h"
 #include "visuals/scenery/DynamicSortingOrder.h"
+#include "level/control/HeadsUpDisplay.h"
 
 namespace game {
 namespace {
@@ -56,6 +57,7 @@ void PostFinalBossEndLevelAddon::OnStart() {
 }
 
 bool PostFinalBossEndLevelAddon::Begin() {
+    HeadsUpDisplay::Close();
     if (_boss && _boss->VoidAnim) {
         _boss->StopAllRoutines();
         _boss->VoidAnim->SetTrigger("explode_trigger");
