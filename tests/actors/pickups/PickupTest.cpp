@@ -3,6 +3,8 @@
 #include "actors/pickups/StopTotemScript.h"
 #include "level/objects/CheckPointRestartHandler.h"
 #include "support/LevelTest.h"
+#include "engine/render/Camera.h"
+#include "engine/render/effects/CameraEffects.h"
 
 using namespace game;
 
@@ -74,6 +76,17 @@ TEST_F(PickupTest, ASecondTotemRestartsTheFreezeWhichOutlivesItsTotems) {
     EXPECT_TRUE(StopTotemScript::StopTotemCanPlayerMove());
     StepSeconds(0.7f);
     EXPECT_EQ(StopTotemScript::EndFrostElapsed, StopTotemScript::kIdle);
+}
+
+TEST_F(PickupTest, FrostOnTheCameraComesOnceAndIsRemovedAfterItsThaw) {
+    auto* totem = Place("FreezeTotem", {0, 5, 0})->Get<StopTotemScript>();
+    totem->FreezeCameraEdges();
+    totem->FreezeCameraEdges();
+    StepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(Camera::Main()->Get<FrostEffect>()->FrostAmount, 0.32f);
+    totem->UnfreezeCameraEdges();
+    StepSeconds(1.1f);
+    EXPECT_FALSE(Camera::Main()->Get<FrostEffect>());
 }
 
 }  // namespace
