@@ -13,8 +13,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "level/control/GameControl.h"
-#include "visuals/scenery/DynamicSortingOrder.h"
 #include "level/control/HeadsUpDisplay.h"
+#include "visuals/scenery/DynamicSortingOrder.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 #include "actors/bees/BeeScript.h"
 #include "actors/pickups/ResourceScript.h"
 #include "actors/pickups/StopTotemScript.h"
-#include "level/objects/CheckPointRestartHandler.h"
-#include "support/LevelTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/effects/CameraEffects.h"
+#include "level/objects/CheckPointRestartHandler.h"
+#include "support/LevelTest.h"
 
 using namespace game;
 
