@@ -40,6 +40,8 @@ public:
     /// False when a release now would be a tap: the camera rests on a page, and the press was short and still.
     bool IsHeldDown() const;
 
+    /// The press that is down was meant for a button, and its release is no swipe.
+    void ForgetPress() { _drag.Release(); }
     /// Ends a drag: the camera glides to the page that it asks for.
     void SetSlowRelease(bool snap, float snapTime, std::optional<float> xChangeOverride = {});
     void MoveToAdjacentPage(bool snap, bool isLeft, float tweenDuration);
