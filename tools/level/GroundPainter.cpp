@@ -58,10 +58,10 @@ public:
             -slope * unit, at.x, -at.y);
     }
 
-    std::string Document(const std::string& definitions) const {
+    std::string Document(Point size, const std::string& definitions) const {
         return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" )"
                            R"(stroke-linejoin="round" stroke-linecap="round"><defs>{}</defs>{}</svg>)",
-                           -kGroundSize.x / 2, -kGroundSize.y / 2, kGroundSize.x, kGroundSize.y, definitions, _shapes);
+                           -size.x / 2, -size.y / 2, size.x, size.y, definitions, _shapes);
     }
 
 private:
@@ -94,7 +94,7 @@ public:
         ForEachTile(&GroundPainter::PaintTop);
         ForEachTile(&GroundPainter::PaintCover);
         ForEachTile(&GroundPainter::PaintRaised);
-        return _canvas.Document(_stamps.Definitions());
+        return _canvas.Document(GroundSize(_map), _stamps.Definitions());
     }
 
 private:

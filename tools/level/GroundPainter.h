@@ -10,7 +10,9 @@
 namespace tools {
 
 /// The picture's size in world units. It is centred on the origin.
-inline constexpr Point kGroundSize{24., 40.};
+inline Point GroundSize(const HexMap& map) {
+ return {24. + 4 * map.wings * Cell::kColumnWidth, 40.};
+}
 
 /// An SVG document. The same level always gets the same picture.
 std::string PaintGround(const LevelSource& level, const Palette& palette, const Stamps& stamps);

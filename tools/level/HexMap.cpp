@@ -55,8 +55,8 @@ bool IsWalkable(Terrain terrain) {
 
 void HexMap::AddRow(int row, const std::vector<std::string>& symbols) {
     if (row < 1 || row > Cell::kRows) throw std::runtime_error(fmt::format("rows run from 1 to {}", Cell::kRows));
-    const int firstColumn = row % 2 == 1 ? 0 : 1;
-    const int expected = (Cell::kColumns - firstColumn + 1) / 2;
+    const int firstColumn = (row % 2 == 1 ? 0 : 1) - 2 * wings;
+    const int expected = (Cell::kColumns + 2 * wings - firstColumn + 1) / 2;
     if (std::ssize(symbols) != expected) {
         throw std::runtime_error(fmt::format("row {} needs {} tiles, not {}", row, expected, symbols.size()));
     }

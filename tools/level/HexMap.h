@@ -57,6 +57,9 @@ public:
         std::string prop;  ///< The map's letter for what stands on a plot; empty for a bare one.
     };
 
+    /// Tiles that every row has on each side beyond a level's own. Set it before adding rows.
+    int wings = 0;
+
     /// Throws for an unknown symbol, or a row of the wrong length.
     void AddRow(int row, const std::vector<std::string>& symbols);
 

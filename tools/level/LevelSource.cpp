@@ -44,6 +44,8 @@ void ParseLine(LevelSource& level, int line, const std::string& first, const Wor
         level.idea = fmt::format("{}", fmt::join(rest, " "));
     } else if (first == "chapter" && rest.size() == 1) {
         level.chapter = rest[0];
+    } else if (first == "wings" && rest.size() == 1) {
+        level.map.wings = static_cast<int>(ParseNumber(rest[0]).value());
     } else if (rest.size() >= 2 && rest[0] == "is") {
         level.legend[first].assign(rest.begin() + 1, rest.end());
     } else {

@@ -81,11 +81,11 @@ class SceneWriter {
 public:
     SceneWriter(const LevelSource& level, const Kit& kit) : _level(level), _kit(kit) {}
 
-    Json Write() {
-        Place({0, "level"});
+    Json Write(const std::string& firstWord) {
+        Place({0, firstWord});
         PlaceProps();
         for (const Entry& entry : _level.entries) Place(entry);
-        return {{"objects", _objects}};
+        return _objects;
     }
 
 private:
@@ -214,7 +214,11 @@ private:
 }  // namespace
 
 Json WriteScene(const LevelSource& level, const Kit& kit) {
-    return SceneWriter(level, kit).Write();
+    return {{"objects", SceneWriter(level, kit).Write("level")}};
+}
+
+Json WriteIsland(const LevelSource& island, const Kit& kit) {
+    return {{"children", SceneWriter(island, kit).Write("island")}};
 }
 
 }  // namespace tools

@@ -21,4 +21,7 @@ namespace tools {
 /// its objects under an earlier one. The word "level" comes first in every scene, and "prop" makes the map's props.
 Json WriteScene(const LevelSource& level, const Kit& kit);
 
+/// A template for the menus, which begins with the word "island" in place of "level".
+Json WriteIsland(const LevelSource& island, const Kit& kit);
+
 }  // namespace tools

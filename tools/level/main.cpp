@@ -19,30 +19,43 @@ namespace fs = std::filesystem;
 using Arguments = std::span<const std::string>;
 
 /// What a 4K screen shows.
-constexpr int kPixelsPerUnit = 54;
+constexpr int kLevelPixelsPerUnit = 54;
+/// Islands are wider, and a menu has several loaded at once.
+constexpr int kIslandPixelsPerUnit = 40;
 constexpr double kBeeSpeed = 6.;
 
-constexpr char kUsage[] = R"(usage: huemend-level build RESOURCES OUTPUT FILE.level...
+constexpr char kUsage[] = R"(usage: huemend-level build RESOURCES OUTPUT FILE.level|FILE.island...
        huemend-level words RESOURCES    lists what a level's source may place
        huemend-level draw PLACE...      prints the driver's line for a path, and when a bee reaches each place
 )";
 
-void WriteGround(const LevelSource& level, const fs::path& textures, const fs::path& output) {
+void WriteGround(const LevelSource& level, int pixelsPerUnit, const fs::path& textures, const fs::path& output) {
     const Palette palette(ReadFile(textures / "Palettes.css"), level.chapter);
-    const glm::ivec2 size(kGroundSize * double{kPixelsPerUnit});
+    const glm::ivec2 size(glm::round(GroundSize(level.map) * static_cast<double>(pixelsPerUnit)));
     const std::string svg = PaintGround(level, palette, Stamps(textures, level.chapter));
     const std::string page = "Ground/" + level.name + ".png";
-    AssetCache().Derive(fmt::format("{} {} {}", page, kPixelsPerUnit, svg), output, [&](const fs::path& folder) {
+    AssetCache().Derive(fmt::format("{} {} {}", page, pixelsPerUnit, svg), output, [&](const fs::path& folder) {
         fs::create_directories((folder / page).parent_path());
         RenderSvg(svg, size.x, size.y).SavePng(folder / page);
     });
     const Json sprite{{"page", page},
                       {"rect", {0, 0, size.x, size.y}},
                       {"pivot", {0.5, 0.5}},
-                      {"pixelsPerUnit", kPixelsPerUnit},
+                      {"pixelsPerUnit", pixelsPerUnit},
                       {"border", {0, 0, 0, 0}}};
     WriteFile(output / "Sprites" / ("Ground-" + level.name + ".json"),
               Json{{"Textures/Ground/" + level.name, sprite}}.dump());
+}
+
+void Derive(const fs::path& file, const Kit& kit, const fs::path& textures, const fs::path& output) {
+    const LevelSource source = LevelSource::Parse(file.stem(), ReadFile(file));
+    const bool isIsland = file.extension() == ".island";
+    if (isIsland) {
+        WriteFile(output / "Prefabs" / "Islands" / (source.name + ".json"), WriteIsland(source, kit).dump(1));
+    } else {
+        WriteFile(output / "Scenes" / "Levels" / (source.name + ".json"), WriteScene(source, kit).dump(1));
+    }
+    WriteGround(source, isIsland ? kIslandPixelsPerUnit : kLevelPixelsPerUnit, textures, output);
 }
 
 int Build(const fs::path& resources, const fs::path& output, Arguments files) {
@@ -52,9 +65,7 @@ int Build(const fs::path& resources, const fs::path& output, Arguments files) {
     const auto work = [&] {
         for (size_t i; (i = next++) < files.size();) {
             try {
-                const LevelSource level = LevelSource::Parse(fs::path(files[i]).stem(), ReadFile(files[i]));
-                WriteFile(output / "Scenes" / "Levels" / (level.name + ".json"), WriteScene(level, kit).dump(1));
-                WriteGround(level, resources / "Textures", output);
+                Derive(files[i], kit, resources / "Textures", output);
             } catch (const std::exception& fault) {
                 fmt::print(stderr, "{}: {}\n", files[i], fault.what());
                 failed = true;

@@ -23,6 +23,7 @@
 #include "ui/hud/GeneralButtonScript.h"
 #include "visuals/scenery/DynamicSortingOrder.h"
 #include "visuals/trails/BeeWalkTrail.h"
+#include "levelselect/walking/FingerHelper.h"
 
 namespace game {
 namespace {
@@ -76,7 +77,7 @@ void BeeScript::OnStart() {
     BindAbilityButton();
     if (_isWorldSelect) {
         _dummyFingerHelper = Object::Create("DummyFinger");
-        // PENDING(FingerHelper): _dummyFingerHelper->Add<FingerHelper>();
+        _dummyFingerHelper->Add<FingerHelper>();
     }
 }
 

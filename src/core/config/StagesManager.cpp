@@ -10,6 +10,8 @@
 #include "level/control/HeadsUpDisplay.h"
 #include "level/flow/LevelSequence.h"
 #include "level/flow/ScreenFade.h"
+#include "levelselect/title/IntroTutorial.h"
+#include "levelselect/map/LevelSelectionBase.h"
 
 namespace game {
 namespace {
@@ -17,8 +19,7 @@ namespace {
 constexpr float kLevelSelectionDelay = 1.f;
 
 void BeginLevelSelection() {
-    // PENDING(LevelSelectionBase): if a controller is alive, Begin(std::max(SaveManager::GetGotoLevelSelectionLevel(),
-    // -1))
+    if (auto* controller = World::Find<LevelSelectionBase>()) controller->Begin(std::max(SaveManager::GetGotoLevelSelectionLevel(), -1));
     SaveManager::ClearGotoLevelSelectionLevel();
 }
 
@@ -88,7 +89,7 @@ void StagesManager::UnlockStartingStages() const {
 void StagesManager::ShowTitleScreen() {
     Log::Info("[SM] Opening main menu canvas");
     HeadsUpDisplay::Close();
-    // PENDING(IntroTutorial): Begin() of the scene's title screen
+    if (IntroTutorial* title = IntroTutorial::Instance()) title->Begin();
     SaveManager::ClearGotoLevelSelectionLevel();
 }
 

@@ -14,6 +14,9 @@
 #include "level/flow/LevelSequence.h"
 #include "level/flow/SceneManager.h"
 #include "level/flow/ScreenFade.h"
+#include "levelselect/map/LevelScreenshotHolder.h"
+#include "engine/ui/Image.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace game {
 namespace {
@@ -76,7 +79,10 @@ void GameControl::EndStage() {
 }
 
 void GameControl::RunEndLevelSequence() {
-    // PENDING(LevelScreenshotHolder): if it exists, disable the first Image whose object is named "Vignette"
+    if (LevelScreenshotHolder::Instance()) {
+        const Object* vignette = World::FindByName("Vignette");
+        if (Image* image = vignette ? vignette->Get<Image>() : nullptr) image->SetEnabled(false);
+    }
     // PENDING(DialogCanvas): if HasEndLevelDialogs(): log "[GC] Has end level dialogs, playing", queue them, return
     RunDefaultEndLevelBehaviour();
 }
@@ -94,7 +100,11 @@ void GameControl::RunDefaultEndLevelBehaviour() {
 
 void GameControl::LeaveLastStage() {
     if (StagesManager::Instance()) StagesManager::Instance()->GetObject()->DestroyNow();
-    // PENDING(LevelScreenshotHolder): if it exists: picture alpha 0, LevelSequence::DestroySequenceObject(), destroy it
+    if (LevelScreenshotHolder* holder = LevelScreenshotHolder::Instance()) {
+        holder->Renderer()->SetAlpha(0.f);
+        LevelSequence::DestroySequenceObject();
+        holder->GetObject()->Destroy();
+    }
     FadeOutThen([toMap = _returnToLevelSelect] {
         Scenes::Load(toMap ? GeneralString::LevelSelection : GeneralString::InitialLoadingScene);
     });

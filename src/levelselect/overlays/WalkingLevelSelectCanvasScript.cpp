@@ -59,6 +59,14 @@ bool WalkingLevelSelectCanvasScript::IsCanvasEnabled() const {
     return Get<Canvas>()->IsEnabled();
 }
 
+bool WalkingLevelSelectCanvasScript::IsMapTakingInput() const {
+    const auto* click = ClickLevelSelect::Instance();
+    const auto* vertical = MenuLevelSelectController::Instance();
+    const bool busy = SelectedStageTransitioning || !IsCanvasEnabled() || (click && click->IsEnteringLevelMenu) ||
+                      (vertical && !vertical->IsEnabled && !StorySelectCanvasScript::Instance());
+    return !busy && !UIDisplayScript::IsInputBlocked() && !Tweens::IsTweening(MenuCamera::Get().GetTransform());
+}
+
 StoryMenu* WalkingLevelSelectCanvasScript::GetStoryMenu() {
     if (!_storyMenu) _storyMenu = World::Find<StoryMenu>();
     return _storyMenu;

@@ -26,6 +26,8 @@ public:
     /// A disabled canvas stays open, unseen.
     void EnableCanvas(bool enabled);
     bool IsCanvasEnabled() const;
+    /// The map, or the story strip, stands still and waits for the player.
+    bool IsMapTakingInput() const;
     bool IsOtherInputAllowed() const override { return !_transitioningToStory; }
 
     bool SelectedStageTransitioning = false;  ///< A door is leading into its level.

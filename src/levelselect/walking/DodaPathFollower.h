@@ -1,7 +1,6 @@
 /// The walking menu's second bee, which is only for show.
 #pragma once
 
-#include "actors/bees/TrailPause.h"
 #include "core/Prelude.h"
 #include "engine/scene/Component.h"
 

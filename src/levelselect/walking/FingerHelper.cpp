@@ -21,7 +21,7 @@ void FingerHelper::OnStart() {
     collider->Radius = kRadius;
     collider->IsTrigger = true;
     GetObject()->Add<RigidBody>()->GravityScale = 0.f;
-    GetObject()->SetLayer(Layers::Find("LevelSelector"));
+    GetObject()->SetLayer(Layers::Index("LevelSelector"));
 }
 
 void FingerHelper::OnTriggerStay(Collider& other) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
 #include "ui/canvas/UIDisplayScript.h"
+#include "levelselect/title/IntroTutorial.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ void MainMenuCanvasScript::OnStart() {
         display->ClosePlayingCanvas();
         display->Close(CanvasPrefabString::MAINMENUCANVAS);
     }
-    // PENDING(IntroTutorial): Begin() of the scene's title screen, if it has one
+    if (IntroTutorial* title = IntroTutorial::Instance()) title->Begin();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "visuals/camera/ViewFitting.h"
+#include "levelselect/scrolling/MenuLevelSelectHorizontal.h"
 
 namespace game {
 
@@ -55,7 +56,7 @@ void MultiGradientChanger::OnStart() {
 }
 
 void MultiGradientChanger::OnUpdate() {
-    // PENDING(MenuLevelSelectHorizontal): if (Scroller) ShowPages(Scroller->SharedDistanceToSnap);
+    if (Scroller) ShowPages(Scroller->SharedDistanceToSnap);
 }
 
 void MultiGradientChanger::FadeTo(float alpha) {

@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "level/control/GameControl.h"
 #include "ui/canvas/CanvasBase.h"
+#include "levelselect/title/IntroTutorial.h"
+#include "levelselect/overlays/WalkingLevelSelectCanvasScript.h"
 
 namespace driver {
 
@@ -48,8 +50,9 @@ State ParseState(std::string_view name) {
 
 State Eyes::CurrentState() {
     // PENDING(IntroManager): Tutorial while introOngoing
-    // PENDING(IntroTutorial): Title while the title screen waits for its tap
-    // PENDING(LevelSelectionBase): Map while the map takes input
+    if (const auto* title = game::IntroTutorial::Instance(); title && title->CanTapStart()) return State::Title;
+    if (const auto* map = game::WalkingLevelSelectCanvasScript::Instance()) {
+ return map->IsMapTakingInput() ? State::Map : State::Busy; }
     // PENDING(StoryScene): Story while a story's controller is alive
     const game::GameControl* control = game::GameControl::Instance();
     if (!control || !control->IsInitialized()) return State::Busy;

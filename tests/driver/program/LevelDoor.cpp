@@ -5,29 +5,16 @@
 #include "core/prefs/SaveManager.h"
 #include "engine/scene/Scenes.h"
 #include "level/flow/LevelSequence.h"
+#include "levelselect/map/LevelSelectInitializer.h"
 
 namespace driver {
 
 using namespace game;
 
-namespace {
-
-void MakeStageList() {
-    // PENDING(LevelSelectInitializer): use the map's own InitStagesManager
-    auto* stages = Object::Create("SingleLevelStagesManager")->Add<StagesManager>();
-    for (const ConfigTools::LevelData& level : ConfigTools::GetLevelList()) {
-        stages->masterStageList.push_back({1, 100, 300, {{level._levelName, 100, 80, TransitionType::PanUp, true}}});
-    }
-    stages->Initialize();
-    // Its start hook would open the title screen or the map, which a player has left behind by now.
-    stages->SetEnabled(false);
-}
-
-}  // namespace
-
 std::string OpenLevelDoor(const std::string& level) {
     if (!Scenes::Exists(level)) throw std::runtime_error("there is no level " + level);
-    MakeStageList();
+    // Its start hook would open the title screen or the map, which a player has left behind by now.
+    LevelSelectInitializer::CreateStagesManager(/*unlockAllLevels=*/false)->SetEnabled(false);
 
     const auto& normal = ConfigTools::GetLevelList().GetLevels(false);
     const auto& all = ConfigTools::GetLevelList().GetLevels(true);
