@@ -94,7 +94,7 @@ public:
         ForEachTile(&GroundPainter::PaintTop);
         ForEachTile(&GroundPainter::PaintCover);
         ForEachTile(&GroundPainter::PaintRaised);
-        return _canvas.Document(GroundSize(_map), _stamps.Definitions());
+        return _canvas.Document(GroundSize(_level.map), _stamps.Definitions());
     }
 
 private:

@@ -68,6 +68,7 @@ void WalkingLevelSelect::MoveToWorldId(int id) {
     _selectingBee->ClearTrail();
     TweenUtilities::RunAfterDelay(_selectingBee, [bee = _selectingBee] { bee->ResetTrail(); }, 0.5f);
     CurrentWorldIndex = id;
+    if (auto* counter = ProgressCanvasScript::Instance()) counter->ShowStarsOfWorld(id + 1);
     Log::Info("MoveToWorldId End");
 }
 

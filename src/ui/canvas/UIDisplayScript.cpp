@@ -11,6 +11,7 @@
 #include "level/flow/ScreenFade.h"
 #include "platform/Device.h"
 #include "ui/hud/PlayingCanvasScript.h"
+#include "levelselect/overlays/WalkingLevelSelectCanvasScript.h"
 
 namespace game {
 
@@ -126,8 +127,9 @@ void UIDisplayScript::CloseLevelSelectCanvas() {
 }
 
 WalkingLevelSelectCanvasScript* UIDisplayScript::GetLevelSelectScript() const {
-    // PENDING(WalkingLevelSelectCanvasScript): if FindEither(the two level-select keys), return its Get<>() of that
-    // class
+    if (const CanvasBase* canvas = FindEither(WALKINGLEVELSELECTCANVAS, WIDESCREENLEVELSELECTCANVAS)) {
+        return canvas->Get<WalkingLevelSelectCanvasScript>();
+    }
     Log::Info("[UI] WalkingLevelSelectCanvasScript cannot be found. Is it not opened?");
     return nullptr;
 }

@@ -11,6 +11,7 @@
 #include "ui/blocks/BetterDropdown.h"
 #include "ui/menus/LanguageItemScript.h"
 #include "ui/menus/SettingsCanvasScript.h"
+#include "levelselect/scrolling/MenuLevelSelectHorizontal.h"
 
 namespace game {
 
@@ -32,7 +33,9 @@ void DrawerPage::OnStart() {
     Get<Canvas>()->SetSortingOrder(kSortingOrder);
     StringManager::OnLanguageChange.Subscribe(this, &DrawerPage::ShowTexts);
     ShowTexts();
-    // PENDING(MenuLevelSelectHorizontal): disable each one that is enabled, and enable it again in _onClose
+    for (MenuLevelSelectHorizontal* scroller : World::FindAll<MenuLevelSelectHorizontal>()) {
+        if (std::exchange(scroller->IsEnabled, false)) _onClose.Subscribe(scroller, [scroller] { scroller->IsEnabled = true; });
+    }
 }
 
 void DrawerPage::ShowTexts() {

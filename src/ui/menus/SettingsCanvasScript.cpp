@@ -27,6 +27,12 @@
 #include "ui/menus/BackAction.h"
 #include "ui/menus/ExitMenuCanvas.h"
 #include "ui/overlays/RestartWorldLevelScript.h"
+#include "levelselect/map/ClickLevelSelect.h"
+#include "levelselect/stories/StorySelectCanvasScript.h"
+#include "levelselect/scrolling/MenuLevelSelectController.h"
+#include "levelselect/overlays/WidescreenMainMenuPromptCanvas.h"
+#include "levelselect/circles/CircleSwipeController.h"
+#include "levelselect/overlays/WalkingLevelSelectCanvasScript.h"
 
 namespace game {
 
@@ -64,8 +70,8 @@ void OpenAddress(std::string_view setting) {
 
 void HandControlBack(const Event<>& onClose, bool openPlayingCanvas) {
     onClose();
-    // PENDING(ClickLevelSelect): if one exists, clear its IsEnteringLevelMenu
-    // PENDING(MenuLevelSelectController): if one exists, enable it
+    ClickLevelSelect::SetEnteringLevelMenu(false);
+    if (!StorySelectCanvasScript::Instance()) MenuLevelSelectController::Enable(true);
     if (openPlayingCanvas) UIDisplayScript::Instance()->OpenPlayingCanvas();
 }
 
@@ -75,7 +81,7 @@ void ResumeGame() {
 }
 
 void ShowMenuPrompt() {
-    // PENDING(WidescreenMainMenuPromptCanvas): unless on a phone, Show() it if it exists
+    if (auto* prompts = WidescreenMainMenuPromptCanvas::Instance()) prompts->Show();
 }
 
 }  // namespace
@@ -147,7 +153,9 @@ void SettingsCanvasScript::OnStart() {
     if (auto* control = GameControl::Instance()) control->OnPause();
     Tweens::SetUnscaledByDefault(true);
     FadeIn(_canvasGroup).SetEase(Ease::Linear);
-    // PENDING(CircleSwipeController): if one exists and is enabled, disable it, and enable it again in OnCloseSettings
+    if (auto* circles = CircleSwipeController::Instance(); circles && std::exchange(circles->IsEnabled, false)) {
+        OnCloseSettings.Subscribe(circles, [circles] { circles->IsEnabled = true; });
+    }
     SlideIn();
 }
 
@@ -218,8 +226,11 @@ void SettingsCanvasScript::onExitToMainMenu() {
 
 void SettingsCanvasScript::OnClickStory() {
     OnClickResume(true);
-    // PENDING(StorySelectCanvasScript): if STORYSELECTCANVAS is open, its ReturnToChapterSelect(); otherwise
-    // PENDING(WalkingLevelSelectCanvasScript): if the level-select canvas is open, its EnterStorySelection(false, 0)
+    if (auto* stories = StorySelectCanvasScript::Instance()) {
+        stories->ReturnToChapterSelect();
+    } else if (auto* map = UIDisplayScript::Instance()->GetLevelSelectScript()) {
+        map->EnterStorySelection(/*immediate=*/false, 0);
+    }
 }
 
 void SettingsCanvasScript::OnClickCredits() {
@@ -305,8 +316,7 @@ void SettingsCanvasScript::CloseInfo() {
 
 void SettingsCanvasScript::OnClickEraseData() {
     SlideOut();
-    // PENDING(WalkingLevelSelectCanvasScript): unless isInDrawer, DisableLevelSelectController() of the one on this
-    // object
+    if (auto* map = Get<WalkingLevelSelectCanvasScript>(); map && !isInDrawer) map->DisableLevelSelectController();
     PlayUiSound(SoundManager::SOUND_UI_NEXT2);
     ShowBox(settingsPopUpBox);
 }

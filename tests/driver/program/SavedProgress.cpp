@@ -1,0 +1,31 @@
+#include "driver/program/SavedProgress.h"
+
+#include "core/config/ConfigTools.h"
+#include "core/prefs/PPrefWrapper.h"
+#include "core/prefs/SaveManager.h"
+#include "core/tools/TextTools.h"
+
+namespace driver {
+
+using namespace game;
+
+void SavedProgress::Store() const {
+    const ConfigTools::LevelListData& catalogue = ConfigTools::GetLevelList();
+    for (const ConfigTools::LevelData& level : catalogue.GetLevels(true)) {
+        if (level._levelIndex >= won) break;
+        SaveManager::SetLevelPlayed(level.BareName());
+        SaveManager::SetLevelStars(level.BareName(), std::ranges::count(starless, level.BareName()) > 0 ? 0 : 1);
+        SaveManager::UpdateSecretUnlockStatus();
+        if (!level._playStoryBefore.empty()) SaveManager::SetStoryPlayed(level._playStoryBefore);
+    }
+    if (won > 0) SaveManager::SetCurrentStage(std::min(won + 1, catalogue.GetLevelCount(false)));
+
+    for (const std::string& preference : preferences) {
+        const size_t equals = preference.find('=');
+        const auto value = equals == preference.npos ? std::nullopt : TextTools::ParseInt(preference.substr(equals + 1));
+        if (!value) throw std::runtime_error("a preference is written KEY=NUMBER, not " + preference);
+        PPrefWrapper::SetInt(preference.substr(0, equals), *value);
+    }
+}
+
+}  // namespace driver
