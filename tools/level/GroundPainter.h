@@ -11,7 +11,7 @@ namespace tools {
 
 /// The picture's size in world units. It is centred on the origin.
 inline Point GroundSize(const HexMap& map) {
- return {24. + 4 * map.wings * Cell::kColumnWidth, 40.};
+    return {24. + 4 * map.wings * Cell::kColumnWidth, 40.};
 }
 
 /// An SVG document. The same level always gets the same picture.

@@ -20,10 +20,10 @@
 #include "level/control/GameControl.h"
 #include "level/goals/EndPointScript.h"
 #include "level/goals/FeedbackScript.h"
+#include "levelselect/walking/FingerHelper.h"
 #include "ui/hud/GeneralButtonScript.h"
 #include "visuals/scenery/DynamicSortingOrder.h"
 #include "visuals/trails/BeeWalkTrail.h"
-#include "levelselect/walking/FingerHelper.h"
 
 namespace game {
 namespace {

@@ -10,8 +10,8 @@
 #include "level/control/HeadsUpDisplay.h"
 #include "level/flow/LevelSequence.h"
 #include "level/flow/ScreenFade.h"
-#include "levelselect/title/IntroTutorial.h"
 #include "levelselect/map/LevelSelectionBase.h"
+#include "levelselect/title/IntroTutorial.h"
 
 namespace game {
 namespace {
@@ -19,7 +19,8 @@ namespace {
 constexpr float kLevelSelectionDelay = 1.f;
 
 void BeginLevelSelection() {
-    if (auto* controller = World::Find<LevelSelectionBase>()) controller->Begin(std::max(SaveManager::GetGotoLevelSelectionLevel(), -1));
+    if (auto* controller = World::Find<LevelSelectionBase>())
+        controller->Begin(std::max(SaveManager::GetGotoLevelSelectionLevel(), -1));
     SaveManager::ClearGotoLevelSelectionLevel();
 }
 

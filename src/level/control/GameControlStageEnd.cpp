@@ -8,15 +8,15 @@
 #include "core/tools/GeneralTools.h"
 #include "core/tween/DelayedCalls.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "level/control/GameControl.h"
 #include "level/ending/EndLevelTransitionAddon.h"
 #include "level/flow/LevelSequence.h"
 #include "level/flow/SceneManager.h"
 #include "level/flow/ScreenFade.h"
 #include "levelselect/map/LevelScreenshotHolder.h"
-#include "engine/ui/Image.h"
-#include "engine/render/SpriteRenderer.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,5 @@
 #include "levelselect/circles/CircleSwipeController.h"
 
-#include "ui/UiSound.h"
 #include "core/tween/DelayedCalls.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "levelselect/MenuCamera.h"
 #include "levelselect/circles/CircularLevelSelect.h"
+#include "ui/UiSound.h"
 #include "ui/canvas/UIDisplayScript.h"
 
 namespace game {
@@ -60,7 +60,8 @@ void CircleSwipeController::SetCurrentCircularSelector(CircularLevelSelect* circ
 }
 
 void CircleSwipeController::OnStart() {
-    SetCurrentCircularSelector(_currentCircularSelector ? _currentCircularSelector.Get() : World::Find<CircularLevelSelect>());
+    SetCurrentCircularSelector(_currentCircularSelector ? _currentCircularSelector.Get()
+                                                        : World::Find<CircularLevelSelect>());
 }
 
 void CircleSwipeController::OnUpdate() {
@@ -80,7 +81,11 @@ void CircleSwipeController::HandleInput() {
         } else if (_drag.IsHeldDown() && Input::MouseReleased()) {
             SetSlowRelease(_shouldSnap);
             TweenUtilities::RunAfterDelay(
-                this, [this] { if (!Input::MouseHeld()) ResetHeldStatus(); }, kPressAfterlife);
+                this,
+                [this] {
+                    if (!Input::MouseHeld()) ResetHeldStatus();
+                },
+                kPressAfterlife);
         }
     }
     _drag.CountTime();

@@ -26,7 +26,8 @@ void CircularLevelSelect::RepositionItems() {
     GetTransform()->SetPosition(Centre->Position());
     for (int i = 0; i < ItemCount(); ++i) {
         Transform* item = ClockItems[i]->GetTransform();
-        item->SetPosition(WithZ(Centre->Position2D() + DirectionFromAngle(90.f - GetAngleOfItem(i)) * Distance, kItemDepth));
+        item->SetPosition(
+            WithZ(Centre->Position2D() + DirectionFromAngle(90.f - GetAngleOfItem(i)) * Distance, kItemDepth));
         item->SetAngle(-GetAngleOfItem(i));
         item->GetObject()->SetParent(GetObject());
     }

@@ -40,7 +40,8 @@ void ExplodingCrystalScript::Reset() {
 void ExplodingCrystalScript::Burst() {
     Tweens::ShakePosition(MenuCamera::Get().GetTransform(), 1.f, {.strength = 10.f, .vibrato = 30});
     if (const CircularLevelSelect* circle = CircleSwipeController::CurrentCircle()) {
-        for (int i = 0; i < circle->ItemCount(); ++i) SendSmallCrystal(*circle->ClockItems[i], -circle->GetAngleOfItem(i), i);
+        for (int i = 0; i < circle->ItemCount(); ++i)
+            SendSmallCrystal(*circle->ClockItems[i], -circle->GetAngleOfItem(i), i);
     }
     Tweens::Fade(Get<SpriteRenderer>(), 0.f, kFadeOutTime);
     TweenUtilities::DOBrightness(Get<LensFlare>(), 0.f, kFadeOutTime);

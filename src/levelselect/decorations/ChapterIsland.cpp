@@ -59,7 +59,9 @@ void ChapterIsland::SetColoured(bool coloured) {
 }
 
 void ChapterIsland::FloodWithColour(float delay) {
-    Tweens::Value(this, 0.f, 1.f, kFloodTime, [this](float share) { ShowColourUpTo(share); }).SetEase(Ease::Linear).SetDelay(delay);
+    Tweens::Value(this, 0.f, 1.f, kFloodTime, [this](float share) { ShowColourUpTo(share); })
+        .SetEase(Ease::Linear)
+        .SetDelay(delay);
 }
 
 void ChapterIsland::ShowColourUpTo(float share) {

@@ -8,11 +8,13 @@ namespace game {
 REGISTER_COMPONENT(ChapterSelectAttachable);
 
 void ChapterSelectAttachable::Describe(Fields<ChapterSelectAttachable>& fields) {
-    fields.Add("ChapterId", &ChapterSelectAttachable::ChapterId).Add("EndPercent", &ChapterSelectAttachable::EndPercent);
+    fields.Add("ChapterId", &ChapterSelectAttachable::ChapterId)
+        .Add("EndPercent", &ChapterSelectAttachable::EndPercent);
 }
 
 void ChapterSelectAttachable::Attach(MenuLevelSelectHorizontal* scroller) {
-    for (FadeInOnScroll* fader : GetObject()->GetAllInChildren<FadeInOnScroll>()) fader->Link(scroller, ChapterId, EndPercent);
+    for (FadeInOnScroll* fader : GetObject()->GetAllInChildren<FadeInOnScroll>())
+        fader->Link(scroller, ChapterId, EndPercent);
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "core/constants/GeneralString.h"
 #include "core/prefs/SaveManager.h"
-#include "ui/UiSound.h"
 #include "core/tools/ColourTools.h"
 #include "core/tools/GeneralTools.h"
 #include "core/tween/DelayedCalls.h"
@@ -23,6 +22,7 @@
 #include "levelselect/scrolling/MenuLevelSelectController.h"
 #include "levelselect/scrolling/MenuLevelSelectHorizontal.h"
 #include "levelselect/walking/WalkingLevelSelect.h"
+#include "ui/UiSound.h"
 #include "ui/canvas/UIDisplayScript.h"
 #include "visuals/effects/StoryParticleObject.h"
 
@@ -39,7 +39,8 @@ constexpr float kHushedMelody = 0.35f;
 
 void LevelSelectDoorway::ActivateSelect() {
     // A very wide screen takes in the edge of the next page, whose doors have faded away.
-    const bool visible = _portalBase->GetAlpha() > 0.f && _portalBase->Bounds().Overlaps(MenuCamera::Get().ViewBounds());
+    const bool visible =
+        _portalBase->GetAlpha() > 0.f && _portalBase->Bounds().Overlaps(MenuCamera::Get().ViewBounds());
     if (visible) OnPressed();
 }
 
@@ -76,7 +77,8 @@ bool LevelSelectDoorway::IsTap(const PointerEvent& event) const {
     const auto* indicator = LevelSelectStageIndicatorCanvas::Instance();
     const bool zoomedIn = indicator ? !indicator->IsZoomingIn() && !indicator->IsZoomedOut() : !LinkedMenu;
     const float reach = MainActionType == ActionType::OpenStory ? kStoryTapReach : kTapReach;
-    return movement <= kLongestTapMovement && !held && zoomedIn && distance <= reach && !UIDisplayScript::IsInputBlocked();
+    return movement <= kLongestTapMovement && !held && zoomedIn && distance <= reach &&
+           !UIDisplayScript::IsInputBlocked();
 }
 
 bool LevelSelectDoorway::IsMenuBusy() const {
@@ -95,7 +97,8 @@ void LevelSelectDoorway::OnPressed() {
     if (LinkedMenu) LinkedMenu->IsEnabled = false;
     DeselectAll();
 
-    PlayUiSound(MainActionType == ActionType::ShowStage ? SoundManager::SOUND_UI_PLAY : SoundManager::SOUND_UI_MENU_INITIATE);
+    PlayUiSound(MainActionType == ActionType::ShowStage ? SoundManager::SOUND_UI_PLAY
+                                                        : SoundManager::SOUND_UI_MENU_INITIATE);
     switch (MainActionType) {
         case ActionType::ShowStage: return ShowStage();
         case ActionType::SwitchWorld: return SwitchWorld();
@@ -131,7 +134,9 @@ void LevelSelectDoorway::ShowStage() {
         entry.AppendInterval(1.f);
     }
     const Vec3 centre = WithZ(MenuCamera::Position(), GetTransform()->Position().z);
-    entry.AppendCallback([] { TweenUtilities::RunAfterDelay([] { PlayUiSound(SoundManager::SOUND_UI_ENTER_GAME); }, 1.f); })
+    entry
+        .AppendCallback(
+            [] { TweenUtilities::RunAfterDelay([] { PlayUiSound(SoundManager::SOUND_UI_ENTER_GAME); }, 1.f); })
         .Append(Tweens::Move(GetTransform(), centre, 0.7f).SetEase(Ease::OutQuad))
         .AppendInterval(0.6f)
         .AppendCallback([this] {
@@ -187,7 +192,11 @@ void LevelSelectDoorway::SwitchWorld() {
     MenuCamera::ZoomTo(MenuCamera::kInsideDoor, 1.f);
     if (auto* click = ClickLevelSelect::Instance()) click->InitCrystalExplodeAnimation(SwitchWorldId);
     TweenUtilities::RunAfterDelay(
-        this, [=, this] { if (circle) ArriveAtWorld(*circle, viewSize); }, 1.01f);
+        this,
+        [=, this] {
+            if (circle) ArriveAtWorld(*circle, viewSize);
+        },
+        1.01f);
 }
 
 void LevelSelectDoorway::ArriveAtWorld(CircularLevelSelect& circle, float viewSize) {

@@ -82,9 +82,7 @@ void LevelSelectDoorway::OnStart() {
             SetLevelNumber();
             SetLockedStatus();
             break;
-        case ActionType::SwitchWorld:
-            SetLeafRecolourStatus();
-            break;
+        case ActionType::SwitchWorld: SetLeafRecolourStatus(); break;
         case ActionType::OpenStory:
             DisableLevelLeaf();
             SetLevelNumber();

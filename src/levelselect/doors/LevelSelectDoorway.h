@@ -132,8 +132,8 @@ private:
     Ref<SpriteRenderer> _selectedEmphasis;
     Ref<SpriteRenderer> _leaf1, _leaf2, _leaf3;
     Ref<Animator> _glowAnimator;
-    Ref<Object> _newMark;  ///< Shown while the door is open and its level unplayed.
-    Ref<Object> _padlock;  ///< Shown while the door is disabled.
+    Ref<Object> _newMark;        ///< Shown while the door is open and its level unplayed.
+    Ref<Object> _padlock;        ///< Shown while the door is disabled.
     int _requiredCrystals = -1;  ///< From 0 up, the door keeps its template's look.
     bool _showProgressCanvas = true;
     std::string _storyLevelName;

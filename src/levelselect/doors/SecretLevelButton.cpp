@@ -34,7 +34,8 @@ void SecretLevelButton::OnPointerUp(const PointerEvent&) {
     Log::Info("[SLB] Pressed secret level button");
     if (auto* indicator = LevelSelectStageIndicatorCanvas::Instance()) indicator->PreventZoom();
     ScreenFade::Instance()->FadeToColour(Color::White(), {}, 0.6f);
-    if (const Object* vignette = World::FindByName("Vignette")) Tweens::Fade(vignette->Get<Image>(), kVignetteAlpha, 0.4f);
+    if (const Object* vignette = World::FindByName("Vignette"))
+        Tweens::Fade(vignette->Get<Image>(), kVignetteAlpha, 0.4f);
     const auto load = [level = LevelName] {
         SaveManager::SetCurrentPlayingStage(1);
         SaveManager::SetLevelToLoadOverride(level);

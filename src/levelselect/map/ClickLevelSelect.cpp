@@ -1,8 +1,8 @@
 #include "levelselect/map/ClickLevelSelect.h"
 
 #include "core/prefs/SaveManager.h"
-#include "core/tools/GeneralTools.h"
 #include "core/tools/ColourTools.h"
+#include "core/tools/GeneralTools.h"
 #include "core/tween/TweenUtilities.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/CanvasGroup.h"
@@ -35,7 +35,7 @@ void ShowChapterNumber(int world) {
     if (auto* indicator = LevelSelectStageIndicatorCanvas::Instance()) indicator->SetChapter(world);
 }
 
-/// Takes an object off its page's scrolling, and moves it from `from` to where it rests. 
+/// Takes an object off its page's scrolling, and moves it from `from` to where it rests.
 void SlideHome(FadeInOnScroll& fader, Vec2 from, float duration) {
     fader.SetEnabled(false);
     fader.GetTransform()->SetPosition(from);
@@ -103,7 +103,8 @@ void ClickLevelSelect::TakeChapterMenu() {
     ChapterMenu->IsEnabled = true;
     ChapterMenu->OnReachSnap.Subscribe(this, [](int page, Vec3) { ShowChapterNumber(page + 1); });
     StartingCameraPosition = ChapterMenu->CameraSnapPositions().at(0);
-    if (auto* indicator = LevelSelectStageIndicatorCanvas::Instance()) indicator->ReinitializeIndicators(ChapterMenu->SnapCount());
+    if (auto* indicator = LevelSelectStageIndicatorCanvas::Instance())
+        indicator->ReinitializeIndicators(ChapterMenu->SnapCount());
 }
 
 void ClickLevelSelect::FocusFirst(int levelToFocus) {

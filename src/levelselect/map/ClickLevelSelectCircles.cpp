@@ -34,7 +34,9 @@ constexpr float kCrystalDepth = 359.f;
 /// Where on the circles the showcase of a newly unlocked level plays.
 struct ShowcasePlace {
     explicit ShowcasePlace(int level)
-        : worldIndex((level - 1) / LEVELS_PER_STAGE), target((level - 1) % LEVELS_PER_STAGE), opensChapter(target == 0) {
+        : worldIndex((level - 1) / LEVELS_PER_STAGE),
+          target((level - 1) % LEVELS_PER_STAGE),
+          opensChapter(target == 0) {
         if (opensChapter && worldIndex >= 2) --worldIndex, target = LEVELS_PER_STAGE - 2;
     }
     int StartItem() const { return opensChapter ? target : target - 1; }
@@ -155,7 +157,8 @@ void ClickLevelSelect::DoCircleChapterTransition(int /*chapterNumber*/, int worl
     Tweens::Sequence(this)
         .Append(MenuCamera::ZoomTo(MenuCamera::kWholeCircle, 1.7f).SetEase(Ease::Linear))
         .Join(MenuCamera::MoveTo(circle->GetTransform()->Position2D(), 1.7f).SetEase(Ease::Linear))
-        .InsertCallback(2.3f, [cross] { ScreenFade::Instance()->FadeToColour(Color::White(), cross, 1.f, /*fadeSound=*/true); });
+        .InsertCallback(
+            2.3f, [cross] { ScreenFade::Instance()->FadeToColour(Color::White(), cross, 1.f, /*fadeSound=*/true); });
 }
 
 void ClickLevelSelect::CrossWorldCircle(int worldIndex) {
@@ -169,7 +172,8 @@ void ClickLevelSelect::CrossWorldCircle(int worldIndex) {
     ScreenFade::Instance()->FadeToClear({}, kFadeTime).SetDelay(kFadeDelay);
     Tweens::Sequence(this)
         .AppendInterval(kFadeDelay + kFadeTime)
-        .Append(Tweens::Rotate(worlds.GetTransform(), worlds.GetAngleOfItem(worldIndex + 1), 0.8f).SetEase(Ease::InBack))
+        .Append(
+            Tweens::Rotate(worlds.GetTransform(), worlds.GetAngleOfItem(worldIndex + 1), 0.8f).SetEase(Ease::InBack))
         .AppendInterval(0.6f)
         .AppendCallback([this, door = Ref(worlds.GetClockItem(worldIndex + 1)->Get<LevelSelectDoorway>())] {
             IsEnteringLevelMenu = true;
@@ -254,7 +258,11 @@ Sequence ClickLevelSelect::ZoomOutOfScreenshot(LevelSelectDoorway& door, Circula
         .Insert(0.5f, MenuCamera::ZoomTo(MenuCamera::kPage, 2.f).SetEase(Ease::InCirc))
         .Insert(1.6f, Tweens::Scale(opening, 6.f, 0.6f).SetEase(Ease::InCubic))
         .Insert(2.f, Tweens::Fade(vignette, 0.f, 0.6f))
-        .InsertCallback(2.6f, &door, [&door] { TweenUtilities::RunAfterDelay(&door, [&door] { door.SetStars(0.6f); }, 0.7f); })
+        .InsertCallback(2.6f, &door,
+                        [&door] {
+                            TweenUtilities::RunAfterDelay(
+                                &door, [&door] { door.SetStars(0.6f); }, 0.7f);
+                        })
         .AppendInterval(0.85f * static_cast<float>(door.GetStars()) + 1.2f)
         .Append(Tweens::Rotate(circle.GetTransform(), circle.GetAngleOfItem(nextItem), 0.7f).SetEase(Ease::InOutBack))
         .AppendCallback([picture = Ref(holder->GetObject())] {

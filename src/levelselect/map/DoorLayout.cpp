@@ -99,7 +99,8 @@ void DoorLayout::AddLevelDoor(const ConfigTools::LevelData& level, int index) {
     const int place = index % LEVELS_PER_STAGE, column = place % kPatternSize;
     const int row = 2 * (place / kPatternSize) + (column >= 3 ? 1 : 0);
     const Vec2 size = door->BaseSprite()->Bounds().Size();
-    door->GetTransform()->SetPosition(page.snapPoint + Vec2(kColumns[column] * size.x, kTopRow - kRowPitch * size.y * static_cast<float>(row)));
+    door->GetTransform()->SetPosition(
+        page.snapPoint + Vec2(kColumns[column] * size.x, kTopRow - kRowPitch * size.y * static_cast<float>(row)));
     // The later a door is, the later it arrives as the page comes in.
     PutOnPage(*door, level._chapterIndex, Lerp(0.5f, 1.f, static_cast<float>(place) / LEVELS_PER_STAGE));
     _doors.push_back(door);
@@ -116,7 +117,8 @@ void DoorLayout::CentreDoors(const Page& page) {
     if (doors.empty()) return page.label->GetTransform()->SetPosition(page.snapPoint);
 
     Vec2 centre(0.f);
-    for (const Object* door : doors) centre += Vec2(door->GetTransform()->LocalPosition()) / static_cast<float>(doors.size());
+    for (const Object* door : doors)
+        centre += Vec2(door->GetTransform()->LocalPosition()) / static_cast<float>(doors.size());
     for (const Object* door : doors) door->GetTransform()->Translate(-centre);
     page.group->GetTransform()->SetPosition(page.snapPoint + Vec2(0.f, kCentreOfDoors));
 }
@@ -150,7 +152,8 @@ void DoorLayout::AddLastSecret(LevelSelectDoorway& beside) {
     LevelSelectDoorway* door = AddSecretDoor(kLastSecret, kLastChapter, kHalfColumn);
     std::vector<ConfigTools::LevelData> others = SecretLevels();
     others.pop_back();
-    const auto played = std::ranges::count_if(others, [](const auto& level) { return SaveManager::HasLevelPlayed(level.BareName()); });
+    const auto played =
+        std::ranges::count_if(others, [](const auto& level) { return SaveManager::HasLevelPlayed(level.BareName()); });
     if (played < std::ssize(others)) return Shut(*door, static_cast<int>(played), static_cast<int>(others.size()));
 
     Open(*door, kLastSecret);

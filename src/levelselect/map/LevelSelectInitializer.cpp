@@ -94,7 +94,8 @@ void LevelSelectInitializer::OnCreate() {
 StagesManager* LevelSelectInitializer::CreateStagesManager(bool unlockAllLevels) {
     auto* stages = Object::Create("SingleLevelStagesManager")->Add<StagesManager>();
     stages->enableAllLevels = unlockAllLevels;
-    for (const ConfigTools::LevelData& level : ConfigTools::GetLevelList()) stages->masterStageList.push_back(StageOf(level));
+    for (const ConfigTools::LevelData& level : ConfigTools::GetLevelList())
+        stages->masterStageList.push_back(StageOf(level));
     if (unlockAllLevels) SaveManager::SetCurrentStage(static_cast<int>(stages->masterStageList.size()));
     stages->Initialize();
     return stages;
@@ -128,14 +129,16 @@ CircularLevelSelect* LevelSelectInitializer::CreateChapterCircle(int chapter) {
     const int world = chapter + 1;
     const Vec3 separation = GeneralTools::IsWidescreen() ? _widescreenCircleSeparation : _circleSeparation;
     const Vec3 centre = _circleSelectionBasePosition->Position() + separation * static_cast<float>(chapter);
-    CircularLevelSelect* circle = CreateCircle(MapNames::Circle(world), fmt::format("WorldSnap{}", world), centre, _circleCameraDistance);
+    CircularLevelSelect* circle =
+        CreateCircle(MapNames::Circle(world), fmt::format("WorldSnap{}", world), centre, _circleCameraDistance);
     CreateProgressRing(world, *circle);
     return circle;
 }
 
 void LevelSelectInitializer::CreateProgressRing(int world, CircularLevelSelect& circle) {
     Object* ring = Instantiate(_progressRing, {.position = WithZ(circle.GetTransform()->Position2D(), kBehindDoors)});
-    if (auto* clipper = ring->GetInChildren<RadialClipper>()) clipper->SetClipAreas(SaveManager::GetStarsInWorld(world));
+    if (auto* clipper = ring->GetInChildren<RadialClipper>())
+        clipper->SetClipAreas(SaveManager::GetStarsInWorld(world));
     circle.AddToRotationChangeList(ring);
     if (auto* text = ring->GetInChildren<StageProgressText>()) {
         text->WorldNumber = world;
@@ -173,7 +176,8 @@ void LevelSelectInitializer::SpawnLevelBackground() {
 }
 
 void LevelSelectInitializer::AttachLevelSelectAttachables() {
-    for (ChapterSelectAttachable* decoration : World::FindAll<ChapterSelectAttachable>()) decoration->Attach(_chapterSwipeScroll);
+    for (ChapterSelectAttachable* decoration : World::FindAll<ChapterSelectAttachable>())
+        decoration->Attach(_chapterSwipeScroll);
 }
 
 void LevelSelectInitializer::InitStorySelector() {
@@ -183,7 +187,8 @@ void LevelSelectInitializer::InitStorySelector() {
     strip->StorySeparatorDistance = _storySeparatorDistance;
 }
 
-CircularLevelSelect* LevelSelectInitializer::InitChapterCircleSelection(const std::vector<Ref<CircularLevelSelect>>& chapters) {
+CircularLevelSelect* LevelSelectInitializer::InitChapterCircleSelection(
+    const std::vector<Ref<CircularLevelSelect>>& chapters) {
     CircularLevelSelect* worlds = CreateCircle("CircleSelectionWorld", "WorldCameraSnap",
                                                _worldCircleSelectPosition->Position(), _worldCircleCameraDistance);
     for (int chapter = 0; chapter < std::ssize(chapters); ++chapter) {
@@ -213,7 +218,8 @@ Object* LevelSelectInitializer::CreateWorldDoor(int chapter, const CircularLevel
     return object;
 }
 
-void LevelSelectInitializer::PopulateClickLevelSelect(std::vector<Ref<CircularLevelSelect>> chapters, CircularLevelSelect* worlds) {
+void LevelSelectInitializer::PopulateClickLevelSelect(std::vector<Ref<CircularLevelSelect>> chapters,
+                                                      CircularLevelSelect* worlds) {
     auto* controller = World::Find<ClickLevelSelect>();
     if (!controller) return;
     controller->WorldCameraCircleSelects = std::move(chapters);

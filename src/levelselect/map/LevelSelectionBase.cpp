@@ -62,10 +62,11 @@ void LevelSelectionBase::ShowcaseUnlockedLevels() {
         LevelSelectDoorway* door = LevelSelectDoorway::OfStage(level);
         if (!door) continue;
         tour.Append(MenuCamera::MoveTo(ViewOf(*door), 1.f).SetEase(Ease::OutQuart))
-            .AppendCallback(door, [door] {
-                door->ShowcaseLevel();
-                Log::Info("[WLS] Unlocking {}", door->GetObject()->Name());
-            })
+            .AppendCallback(door,
+                            [door] {
+                                door->ShowcaseLevel();
+                                Log::Info("[WLS] Unlocking {}", door->GetObject()->Name());
+                            })
             .AppendInterval(2.f);
     }
     tour.AppendCallback([this] {

@@ -72,7 +72,8 @@ void LevelSelectStageIndicatorCanvas::ReinitializeIndicators(int newIndicatorCou
     for (int i = 0; i < newIndicatorCount; ++i) {
         auto* dot = Instantiate(_centreIndicator, {.parent = GetObject(), .active = true})->Get<RectTransform>();
         const float fromMiddle = static_cast<float>(i) - static_cast<float>(newIndicatorCount - 1) / 2.f;
-        dot->SetAnchoredPosition(_centreIndicator->Get<RectTransform>()->AnchoredPosition() + Vec2(fromMiddle * kDotPitch, 0.f));
+        dot->SetAnchoredPosition(_centreIndicator->Get<RectTransform>()->AnchoredPosition() +
+                                 Vec2(fromMiddle * kDotPitch, 0.f));
         _indicators.push_back(dot);
     }
     _centreIndicator->SetActive(false);
@@ -82,12 +83,14 @@ void LevelSelectStageIndicatorCanvas::SetChapter(int worldId) {
     _lastChapterNumber = worldId;
     const StringManager* strings = StringManager::Instance();
     if (!_chapterText || !strings) return;
-    ShowInLanguage(*_chapterText, strings->GetString(qm_string::Chapter) + " " + GeneralTools::GetRomanNumerals(worldId));
+    ShowInLanguage(*_chapterText,
+                   strings->GetString(qm_string::Chapter) + " " + GeneralTools::GetRomanNumerals(worldId));
 }
 
 void LevelSelectStageIndicatorCanvas::SetShown(bool shown) {
     _isShown = shown;
-    for (const RectTransform* dot : _indicators) ColourTools::SetImageAlphaRecursive(dot->GetObject(), shown ? 1.f : 0.f);
+    for (const RectTransform* dot : _indicators)
+        ColourTools::SetImageAlphaRecursive(dot->GetObject(), shown ? 1.f : 0.f);
     ColourTools::SetAlpha(_chapterText, shown ? 1.f : 0.f);
 }
 

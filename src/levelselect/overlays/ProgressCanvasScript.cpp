@@ -17,7 +17,8 @@ constexpr float kFadeTime = 0.8f;
 REGISTER_COMPONENT(ProgressCanvasScript);
 
 void ProgressCanvasScript::Describe(Fields<ProgressCanvasScript>& fields) {
-    fields.Add("_progressText", &ProgressCanvasScript::_progressText).Add("_crystalImage", &ProgressCanvasScript::_crystalImage);
+    fields.Add("_progressText", &ProgressCanvasScript::_progressText)
+        .Add("_crystalImage", &ProgressCanvasScript::_crystalImage);
 }
 
 void ProgressCanvasScript::OnStart() {

@@ -26,7 +26,7 @@ using Indicator = LevelSelectStageIndicatorCanvas;
 
 constexpr float kZoomOutTime = 0.8f, kZoomInTime = 0.5f;
 constexpr float kZoomedOutNumberScale = 3.5f;
-constexpr float kPinchSpeed = 0.15f;     ///< Orthographic size to a pixel.
+constexpr float kPinchSpeed = 0.15f;      ///< Orthographic size to a pixel.
 constexpr float kPinchThreshold = 0.35f;  ///< Of the way out, from which a pinch that is let go zooms out.
 constexpr float kWhiteOutTime = 0.6f;
 
@@ -64,7 +64,8 @@ void ReopenIndicator(Transform* backTarget, int chapter) {
     if (!indicator) return;
     indicator->BackTarget = backTarget;
     const auto show = [indicator, chapter] {
-        if (const CircularLevelSelect* circle = CircleSwipeController::CurrentCircle()) indicator->ShowForCircle(*circle);
+        if (const CircularLevelSelect* circle = CircleSwipeController::CurrentCircle())
+            indicator->ShowForCircle(*circle);
         indicator->SetChapter(chapter);
         CircleSwipeController::Enable(true);
     };
@@ -167,10 +168,13 @@ void Indicator::CheckTouch() {
 
 void Indicator::Pinch(const CircularLevelSelect& circle) {
     const Touch &a = Input::Touches()[0], &b = Input::Touches()[1];
-    const float closing = glm::distance(a.position - a.deltaPosition, b.position - b.deltaPosition) - glm::distance(a.position, b.position);
+    const float closing = glm::distance(a.position - a.deltaPosition, b.position - b.deltaPosition) -
+                          glm::distance(a.position, b.position);
     Camera& camera = MenuCamera::Get();
-    camera.GetTransform()->SetPosition(Lerp(circle.CameraPoint->Position2D(), circle.GetTransform()->Position2D(), ZoomShare()));
-    camera.OrthographicSize = std::clamp(camera.OrthographicSize + closing * kPinchSpeed, MenuCamera::kPage, MenuCamera::kWholeCircle);
+    camera.GetTransform()->SetPosition(
+        Lerp(circle.CameraPoint->Position2D(), circle.GetTransform()->Position2D(), ZoomShare()));
+    camera.OrthographicSize =
+        std::clamp(camera.OrthographicSize + closing * kPinchSpeed, MenuCamera::kPage, MenuCamera::kWholeCircle);
     if (!std::exchange(_isPinchZooming, true)) StopCircle();
     SetButtonsInteractable(false, false, true);
 }
@@ -189,7 +193,8 @@ void Indicator::ReturnToWorldSelect() {
     StopCircle();
     ClickLevelSelect::SetEnteringLevelMenu(false);
     if (auto* counter = ProgressCanvasScript::Instance()) counter->FadeOutProgress();
-    ScreenFade::Instance()->FadeToColour(Color::White(), [self = Ref(this)] { self->ArriveAtWorldSelect(); }, 1.f, /*fadeSound=*/true);
+    ScreenFade::Instance()->FadeToColour(
+        Color::White(), [self = Ref(this)] { self->ArriveAtWorldSelect(); }, 1.f, /*fadeSound=*/true);
 }
 
 void Indicator::ArriveAtWorldSelect() {
@@ -206,7 +211,8 @@ void Indicator::EnterStorySelection() {
     ScreenFade::Instance()->FadeToColour(Color::White(), {}, kWhiteOutTime);
     SaveManager::ClearHasNewStory();
     MenuStoryUIButton::UpdateAlert(false);
-    TweenUtilities::RunAfterDelay(this, [this] { OpenStoryStrip(); }, kWhiteOutTime);
+    TweenUtilities::RunAfterDelay(
+        this, [this] { OpenStoryStrip(); }, kWhiteOutTime);
 }
 
 void Indicator::OpenStoryStrip() {
@@ -216,10 +222,11 @@ void Indicator::OpenStoryStrip() {
         CircleSwipeController::Enable(true);
         return SetButtonsInteractable(true, true, true);
     }
-    StorySelectCanvasScript::Open(*strip, 0, MenuCamera::Position(), [strip, back = BackTarget, chapter = _lastChapterNumber] {
-        strip->Disable();
-        ReopenIndicator(back, chapter);
-    });
+    StorySelectCanvasScript::Open(*strip, 0, MenuCamera::Position(),
+                                  [strip, back = BackTarget, chapter = _lastChapterNumber] {
+                                      strip->Disable();
+                                      ReopenIndicator(back, chapter);
+                                  });
     CloseSelf();
 }
 

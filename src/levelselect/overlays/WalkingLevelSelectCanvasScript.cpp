@@ -99,7 +99,8 @@ void WalkingLevelSelectCanvasScript::OpenSettings() {
         _storyMenu->HorizontalScroller()->MoveToClosestItem(0.5f, BeeScript::Direction::RIGHT);
     }
     const bool uprightPhone = platform::Device::IsPhone() && !GeneralTools::IsWidescreen();
-    UIDisplayScript::Instance()->Open(uprightPhone ? CanvasPrefabString::MAINMENUSETTINGS : CanvasPrefabString::WIDESCREENLEVELSELECTSETTINGSCANVAS);
+    UIDisplayScript::Instance()->Open(uprightPhone ? CanvasPrefabString::MAINMENUSETTINGS
+                                                   : CanvasPrefabString::WIDESCREENLEVELSELECTSETTINGSCANVAS);
     if (auto* prompts = WidescreenMainMenuPromptCanvas::Instance()) prompts->Hide();
 }
 
@@ -151,7 +152,8 @@ void WalkingLevelSelectCanvasScript::EnterStorySelection(bool immediate, int sto
 void WalkingLevelSelectCanvasScript::ShowStoryStrip(int storyIndex) {
     EnableMap(false);
     const MenuLevelSelectHorizontal* chapters = ClickLevelSelect::CurrentChapterMenu();
-    const Vec2 page = chapters ? chapters->CameraSnapPositions().at(chapters->CurrentSnapPosition())->Position2D() : MenuCamera::Position();
+    const Vec2 page = chapters ? chapters->CameraSnapPositions().at(chapters->CurrentSnapPosition())->Position2D()
+                               : MenuCamera::Position();
     StorySelectCanvasScript::Open(*_storyMenu, storyIndex, page, [self = Ref(this)] {
         if (self) self->LeaveStoryStrip();
     });

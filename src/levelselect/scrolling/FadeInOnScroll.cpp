@@ -38,7 +38,8 @@ void FadeInOnScroll::OnStart() {
     }
     for (Text* text : GetObject()->GetAllInChildren<Text>()) _textMeshes.push_back(text);
 
-    _originalPosition = (_attachToCamera ? GetTransform()->LocalPosition() : GetTransform()->Position()) + ThinScreenOffset();
+    _originalPosition =
+        (_attachToCamera ? GetTransform()->LocalPosition() : GetTransform()->Position()) + ThinScreenOffset();
     if (_attachToCamera) GetObject()->SetParent(MenuCamera::Get().GetObject(), Keep::LocalPlace);
     RefreshScale();
 }

@@ -1,10 +1,10 @@
 #include "levelselect/scrolling/MenuLevelSelectHorizontal.h"
 
-#include "ui/UiSound.h"
 #include "core/tools/GeneralTools.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "levelselect/MenuCamera.h"
+#include "ui/UiSound.h"
 #include "ui/canvas/UIDisplayScript.h"
 
 namespace game {
@@ -95,7 +95,8 @@ void MenuLevelSelectHorizontal::UpdateDistances() {
 void MenuLevelSelectHorizontal::HandleExpansion() {
     if (!_expandFocusedTransform) return;
     for (Transform* snap : _cameraSnapPositions) {
-        const float nearness = InverseLerp(_expandDistance, 0.f, glm::distance(snap->Position2D(), MenuCamera::Position()));
+        const float nearness =
+            InverseLerp(_expandDistance, 0.f, glm::distance(snap->Position2D(), MenuCamera::Position()));
         snap->SetLocalScale(Vec3(1.f + nearness * _maxExpandedScale));
     }
 }
@@ -129,7 +130,8 @@ bool MenuLevelSelectHorizontal::FollowPointer() {
 }
 
 void MenuLevelSelectHorizontal::ScrollPageInput() {
-    if (const int step = _steps.Poll(StepRepeater::Axes::Horizontal).x) MoveToAdjacentPage(_shouldSnap, step < 0, kPageTime);
+    if (const int step = _steps.Poll(StepRepeater::Axes::Horizontal).x)
+        MoveToAdjacentPage(_shouldSnap, step < 0, kPageTime);
     if (Input::Pressed("Enter")) OnPressEnter();
 }
 

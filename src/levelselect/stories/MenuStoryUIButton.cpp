@@ -11,7 +11,8 @@ namespace game {
 REGISTER_COMPONENT(MenuStoryUIButton);
 
 void MenuStoryUIButton::UpdateAlert(bool alertEnabled) {
-    for (MenuStoryUIButton* button : World::FindAll<MenuStoryUIButton>(Search::IncludeInactive)) button->ShowAlert(alertEnabled);
+    for (MenuStoryUIButton* button : World::FindAll<MenuStoryUIButton>(Search::IncludeInactive))
+        button->ShowAlert(alertEnabled);
 }
 
 void MenuStoryUIButton::OnCreate() {

@@ -14,7 +14,8 @@ constexpr float kOverscroll = 5.f;  ///< World units that the strip can be dragg
 
 bool IsUnlocked(const ConfigTools::StoryData& story) {
     const ConfigTools::LevelData* level = ConfigTools::GetLevelList().GetLevelById(story._requiredLevelIndex, true);
-    return (level && SaveManager::IsLevelComplete(level->BareName())) || SaveManager::HasStoryPlayed(story._storySceneName);
+    return (level && SaveManager::IsLevelComplete(level->BareName())) ||
+           SaveManager::HasStoryPlayed(story._storySceneName);
 }
 
 }  // namespace

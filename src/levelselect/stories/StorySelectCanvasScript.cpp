@@ -36,7 +36,8 @@ void StorySelectCanvasScript::Describe(Fields<StorySelectCanvasScript>& fields) 
 }
 
 void StorySelectCanvasScript::Open(StoryMenu& strip, int storyIndex, Vec2 returnTo, std::function<void()> onReturn) {
-    if (auto* overlay = UIDisplayScript::Instance()->Open<StorySelectCanvasScript>(CanvasPrefabString::STORYSELECTCANVAS)) {
+    if (auto* overlay =
+            UIDisplayScript::Instance()->Open<StorySelectCanvasScript>(CanvasPrefabString::STORYSELECTCANVAS)) {
         overlay->LastCameraPosition = returnTo;
         overlay->LinkedStoryMenu = &strip;
         overlay->ReturnCallback = std::move(onReturn);
@@ -66,7 +67,8 @@ void StorySelectCanvasScript::OnStart() {
 void StorySelectCanvasScript::OnUpdate() {
     // On a wide screen the way back is in the menu.
     if (_backButton) _backButton->GetObject()->SetActive(!GeneralTools::IsWidescreen());
-    if (LinkedStoryMenu) OverlayTools::ShowPageArrows(LinkedStoryMenu->HorizontalScroller(), _previousButton, _nextButton);
+    if (LinkedStoryMenu)
+        OverlayTools::ShowPageArrows(LinkedStoryMenu->HorizontalScroller(), _previousButton, _nextButton);
     if (Input::Pressed("Cancel") && !UIDisplayScript::IsInputBlocked()) ReturnToChapterSelect();
 }
 
@@ -82,7 +84,8 @@ void StorySelectCanvasScript::ReturnToChapterSelect() {
     if (_backButton) _backButton->Interactable = false;
     if (scroller->IsHeldDown() && !GeneralTools::IsWidescreen()) scroller->MoveToClosestItem(0.4f);
     PlayUiSound(SoundManager::SOUND_UI_RETURN_PAGE);
-    TweenUtilities::RunAfterDelay(this, [this] { FinishReturn(); }, kWhiteOutTime);
+    TweenUtilities::RunAfterDelay(
+        this, [this] { FinishReturn(); }, kWhiteOutTime);
 }
 
 void StorySelectCanvasScript::FinishReturn() {

@@ -39,7 +39,8 @@ void SwipeThemeCanvasScript::InitThemeButtons() {
 }
 
 void SwipeStageCanvasScript::Describe(Fields<SwipeStageCanvasScript>& fields) {
-    fields.Add("stageButtons", &SwipeStageCanvasScript::stageButtons).Add("themeIconImage", &SwipeStageCanvasScript::themeIconImage);
+    fields.Add("stageButtons", &SwipeStageCanvasScript::stageButtons)
+        .Add("themeIconImage", &SwipeStageCanvasScript::themeIconImage);
 }
 
 void SwipeStageCanvasScript::StartCanvas(int themeNo) {

@@ -97,7 +97,8 @@ void Self::PreTransitionStartCanvas(int stageNumber, int themeNum, const std::st
     SetUpTrophies(stage.twoStarPts, stage.threeStarPts);
 }
 
-void Self::PreTransitionStartCanvas(const std::string& levelTitle, const std::string& levelName, const std::string& playStoryLevel) {
+void Self::PreTransitionStartCanvas(const std::string& levelTitle, const std::string& levelName,
+                                    const std::string& playStoryLevel) {
     selectedStage = 1;
     _adHocLevelString = levelName;
     _prePlayStoryLevel = playStoryLevel;
@@ -124,7 +125,8 @@ void Self::HideUnusedDisplay() {
         return;
     }
     highScoreText->GetObject()->SetActive(false);
-    for (Object* part : {bronzeTrophyGO, silverTrophyGO, goldTrophyGO, trophyBlackBar, trophyWhiteBar}) part->SetActive(false);
+    for (Object* part : {bronzeTrophyGO, silverTrophyGO, goldTrophyGO, trophyBlackBar, trophyWhiteBar})
+        part->SetActive(false);
 }
 
 void Self::SetUpTrophies(int twoStarPts, int threeStarPts) {
@@ -156,15 +158,17 @@ void Self::StartCanvas() {
 }
 
 void Self::AppendFill(float to) {
-    _selectStageSequence.Append(Tweens::To(trophyFillImage, trophyFillImage->FillAmount, to, 1.f).SetEase(Ease::Linear));
+    _selectStageSequence.Append(
+        Tweens::To(trophyFillImage, trophyFillImage->FillAmount, to, 1.f).SetEase(Ease::Linear));
 }
 
 void Self::AppendAward(Object* trophy, const SpritePtr& sprite, int rank) {
     _selectStageSequence
-        .AppendCallback(trophy, [=] {
-            SetTrophy(trophy, sprite);
-            if (GameControl::PointsMode) Chime(rank);
-        })
+        .AppendCallback(trophy,
+                        [=] {
+                            SetTrophy(trophy, sprite);
+                            if (GameControl::PointsMode) Chime(rank);
+                        })
         .Append(Tweens::PunchScale(trophy->GetTransform(), {0.2f, 0.2f, 0.f}, 0.5f, {.vibrato = 3}));
 }
 

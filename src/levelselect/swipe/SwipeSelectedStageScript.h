@@ -21,7 +21,8 @@ public:
 
     /// Fills the page in, for a stage of the stage list or for a single level outside it.
     void PreTransitionStartCanvas(int stageNumber, int themeNum, const std::string& playStoryLevel);
-    void PreTransitionStartCanvas(const std::string& levelTitle, const std::string& levelName, const std::string& playStoryLevel);
+    void PreTransitionStartCanvas(const std::string& levelTitle, const std::string& levelName,
+                                  const std::string& playStoryLevel);
     /// Plays the score bar, or the crystals.
     void StartCanvas();
     void ShowCrystals();

@@ -169,7 +169,8 @@ void IntroTutorial::ReachedGoal() {
 
 void IntroTutorial::RevealLogo() {
     const auto turnBase = [this](float degrees) {
-        if (_drawCBase) _drawCBase->GetTransform()->SetRotation(glm::angleAxis(glm::radians(degrees), Vec3(0.f, 1.f, 0.f)));
+        if (_drawCBase)
+            _drawCBase->GetTransform()->SetRotation(glm::angleAxis(glm::radians(degrees), Vec3(0.f, 1.f, 0.f)));
     };
     Transform* logo = _huemendLogo->GetTransform();
     Tweens::Sequence(this)

@@ -10,7 +10,8 @@ namespace game {
 REGISTER_COMPONENT(ColourLevelSelection);
 
 void ColourLevelSelection::BackgroundSelectorContainer::Describe(Fields<BackgroundSelectorContainer>& fields) {
-    fields.Add("_background", &BackgroundSelectorContainer::_background).Add("_doors", &BackgroundSelectorContainer::_doors);
+    fields.Add("_background", &BackgroundSelectorContainer::_background)
+        .Add("_doors", &BackgroundSelectorContainer::_doors);
 }
 
 void ColourLevelSelection::BackgroundSelectorContainer::SortButtons() {
@@ -35,9 +36,11 @@ void ColourLevelSelection::ColourToFull(const BackgroundSelectorContainer& conta
     container._background->OwnMaterial()->SetFloat("_YOffset", 1.f);
 }
 
-void ColourLevelSelection::ColourToButton(const BackgroundSelectorContainer& container, const LevelSelectDoorway& door) {
+void ColourLevelSelection::ColourToButton(const BackgroundSelectorContainer& container,
+                                          const LevelSelectDoorway& door) {
     const Rect bounds = container._background->Bounds();
-    container._background->OwnMaterial()->SetFloat("_YOffset", (door.GetTransform()->Position().y - bounds.min.y) / bounds.Size().y);
+    container._background->OwnMaterial()->SetFloat(
+        "_YOffset", (door.GetTransform()->Position().y - bounds.min.y) / bounds.Size().y);
 }
 
 void ColourLevelSelection::OnUpdate() {

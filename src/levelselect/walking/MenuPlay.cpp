@@ -1,6 +1,7 @@
 #include "levelselect/walking/MenuPlay.h"
 
 #include "actors/bees/BeeScript.h"
+#include "engine/ui/Canvas.h"
 #include "level/control/GameControl.h"
 #include "ui/canvas/UIDisplayScript.h"
 #include "ui/hud/PlayingCanvasScript.h"
@@ -15,7 +16,11 @@ void Begin(BeeScript& bee) {
     PlayingCanvasScript* display = UIDisplayScript::Instance()->GetPlayingCanvasScript();
     if (!display) return;
     using enum PlayingCanvasScript::UIElements;
-    for (const auto control : {BLANCBAR, COSTTEXT, SETTINGS, LEFT, RIGHT, PLAY, INFO}) display->SetAvailability(control, false);
+    for (const auto control : {BLANCBAR, COSTTEXT, SETTINGS, LEFT, RIGHT, PLAY, INFO})
+        display->SetAvailability(control, false);
+    // The menu has a pause and hints of its own.
+    display->SetEnabled(false);
+    display->GetCanvas()->SetEnabled(false);
 }
 
 }  // namespace game::MenuPlay

@@ -13,7 +13,8 @@ namespace game {
 REGISTER_COMPONENT(SnapPositionChanger);
 
 void SnapPositionChanger::OnStart() {
-    if (auto* scroller = MenuLevelSelectController::Instance()) scroller->OnReachSnap.Subscribe(this, &SnapPositionChanger::OnReachSnap);
+    if (auto* scroller = MenuLevelSelectController::Instance())
+        scroller->OnReachSnap.Subscribe(this, &SnapPositionChanger::OnReachSnap);
 }
 
 void SnapPositionChanger::OnReachSnap(int snapIndex, Vec3 /*snapPoint*/) {

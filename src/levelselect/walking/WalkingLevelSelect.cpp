@@ -66,7 +66,8 @@ void WalkingLevelSelect::MoveToWorldId(int id) {
     Log::Info("MoveToWorldId Pre Selecting bee");
     _selectingBee->GetTransform()->SetPosition(start);
     _selectingBee->ClearTrail();
-    TweenUtilities::RunAfterDelay(_selectingBee, [bee = _selectingBee] { bee->ResetTrail(); }, 0.5f);
+    TweenUtilities::RunAfterDelay(
+        _selectingBee, [bee = _selectingBee] { bee->ResetTrail(); }, 0.5f);
     CurrentWorldIndex = id;
     if (auto* counter = ProgressCanvasScript::Instance()) counter->ShowStarsOfWorld(id + 1);
     Log::Info("MoveToWorldId End");
@@ -83,7 +84,8 @@ void WalkingLevelSelect::SetBeeToStartOfWorld() {
 
 void WalkingLevelSelect::UpdateLevelDoorway() {
     for (const WorldData& world : _worldData) {
-        if (world._nextWorldDoorway && world._lastStageIndex >= SaveManager::GetCurrentStage()) world._nextWorldDoorway->Disable();
+        if (world._nextWorldDoorway && world._lastStageIndex >= SaveManager::GetCurrentStage())
+            world._nextWorldDoorway->Disable();
     }
 }
 

@@ -9,9 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/window/Screen.h"
 #include "level/flow/ScreenFade.h"
+#include "levelselect/overlays/WalkingLevelSelectCanvasScript.h"
 #include "platform/Device.h"
 #include "ui/hud/PlayingCanvasScript.h"
-#include "levelselect/overlays/WalkingLevelSelectCanvasScript.h"
 
 namespace game {
 

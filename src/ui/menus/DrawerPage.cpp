@@ -7,11 +7,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "levelselect/scrolling/MenuLevelSelectHorizontal.h"
 #include "ui/LanguageText.h"
 #include "ui/blocks/BetterDropdown.h"
 #include "ui/menus/LanguageItemScript.h"
 #include "ui/menus/SettingsCanvasScript.h"
-#include "levelselect/scrolling/MenuLevelSelectHorizontal.h"
 
 namespace game {
 
@@ -34,7 +34,8 @@ void DrawerPage::OnStart() {
     StringManager::OnLanguageChange.Subscribe(this, &DrawerPage::ShowTexts);
     ShowTexts();
     for (MenuLevelSelectHorizontal* scroller : World::FindAll<MenuLevelSelectHorizontal>()) {
-        if (std::exchange(scroller->IsEnabled, false)) _onClose.Subscribe(scroller, [scroller] { scroller->IsEnabled = true; });
+        if (std::exchange(scroller->IsEnabled, false))
+            _onClose.Subscribe(scroller, [scroller] { scroller->IsEnabled = true; });
     }
 }
 

@@ -16,6 +16,12 @@
 #include "level/control/GameControl.h"
 #include "level/flow/RestartLevelSelection.h"
 #include "level/flow/ScreenFade.h"
+#include "levelselect/circles/CircleSwipeController.h"
+#include "levelselect/map/ClickLevelSelect.h"
+#include "levelselect/overlays/WalkingLevelSelectCanvasScript.h"
+#include "levelselect/overlays/WidescreenMainMenuPromptCanvas.h"
+#include "levelselect/scrolling/MenuLevelSelectController.h"
+#include "levelselect/stories/StorySelectCanvasScript.h"
 #include "platform/Device.h"
 #include "platform/Links.h"
 #include "platform/Settings.h"
@@ -27,12 +33,6 @@
 #include "ui/menus/BackAction.h"
 #include "ui/menus/ExitMenuCanvas.h"
 #include "ui/overlays/RestartWorldLevelScript.h"
-#include "levelselect/map/ClickLevelSelect.h"
-#include "levelselect/stories/StorySelectCanvasScript.h"
-#include "levelselect/scrolling/MenuLevelSelectController.h"
-#include "levelselect/overlays/WidescreenMainMenuPromptCanvas.h"
-#include "levelselect/circles/CircleSwipeController.h"
-#include "levelselect/overlays/WalkingLevelSelectCanvasScript.h"
 
 namespace game {
 

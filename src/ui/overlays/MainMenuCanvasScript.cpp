@@ -3,8 +3,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
-#include "ui/canvas/UIDisplayScript.h"
 #include "levelselect/title/IntroTutorial.h"
+#include "ui/canvas/UIDisplayScript.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
-#include "visuals/camera/ViewFitting.h"
 #include "levelselect/scrolling/MenuLevelSelectHorizontal.h"
+#include "visuals/camera/ViewFitting.h"
 
 namespace game {
 

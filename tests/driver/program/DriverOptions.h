@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Options.h"
+#include "driver/program/SavedProgress.h"
 
 namespace driver {
 
@@ -9,6 +10,7 @@ struct DriverOptions {
     game::Options game;
     std::filesystem::path script;
     std::string level;  ///< Entered as its door enters it, locked or not.
+    SavedProgress progress;
     int fps = 60;
     unsigned seed = 1;
     float late = 0.f;  ///< Seconds of reaction time after each `when`.

@@ -11,9 +11,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "level/control/GameControl.h"
-#include "ui/canvas/CanvasBase.h"
-#include "levelselect/title/IntroTutorial.h"
 #include "levelselect/overlays/WalkingLevelSelectCanvasScript.h"
+#include "levelselect/title/IntroTutorial.h"
+#include "ui/canvas/CanvasBase.h"
 
 namespace driver {
 
@@ -52,7 +52,8 @@ State Eyes::CurrentState() {
     // PENDING(IntroManager): Tutorial while introOngoing
     if (const auto* title = game::IntroTutorial::Instance(); title && title->CanTapStart()) return State::Title;
     if (const auto* map = game::WalkingLevelSelectCanvasScript::Instance()) {
- return map->IsMapTakingInput() ? State::Map : State::Busy; }
+        return map->IsMapTakingInput() ? State::Map : State::Busy;
+    }
     // PENDING(StoryScene): Story while a story's controller is alive
     const game::GameControl* control = game::GameControl::Instance();
     if (!control || !control->IsInitialized()) return State::Busy;

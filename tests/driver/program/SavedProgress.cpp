@@ -22,7 +22,8 @@ void SavedProgress::Store() const {
 
     for (const std::string& preference : preferences) {
         const size_t equals = preference.find('=');
-        const auto value = equals == preference.npos ? std::nullopt : TextTools::ParseInt(preference.substr(equals + 1));
+        const auto value =
+            equals == preference.npos ? std::nullopt : TextTools::ParseInt(preference.substr(equals + 1));
         if (!value) throw std::runtime_error("a preference is written KEY=NUMBER, not " + preference);
         PPrefWrapper::SetInt(preference.substr(0, equals), *value);
     }

@@ -38,6 +38,7 @@ Session::Session(const DriverOptions& options)
 }
 
 void Session::Start() {
+    _options.progress.Store();
     _application.Start(_options.level.empty() ? _options.game.scene : OpenLevelDoor(_options.level));
     Scenes::OnLoaded().Subscribe(this, [this](Scene&) { _loading = true; });
     PlayFrame();

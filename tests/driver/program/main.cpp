@@ -31,6 +31,15 @@ void AddDriverOptions(CLI::App& app, DriverOptions& options) {
     app.description("Plays Huemend from a script, with no display. docs/driver.md lists the script's words.");
     app.add_option("script", options.script, "The script to play")->required()->check(CLI::ExistingFile);
     app.add_option("--level", options.level, "Enter this level as its door does")->option_text("NAME");
+    app.add_option("--won", options.progress.won, "Start with this many levels won")->option_text("N");
+    app.add_option("--starless", options.progress.starless, "...these of them without their star")
+        ->delimiter(',')
+        ->allow_extra_args(false)
+        ->option_text("NAME,...");
+    app.add_option("--pref", options.progress.preferences, "Start with these preferences")
+        ->delimiter(',')
+        ->allow_extra_args(false)
+        ->option_text("KEY=N,...");
     app.add_option("--fps", options.fps, "Frames a second (60)")->check(CLI::Range(10, 1000))->option_text("N");
     app.add_option("--seed", options.seed, "Seed of the random source (1)")->option_text("N");
     app.add_option("--late", options.late, "Reaction time after each `when`")

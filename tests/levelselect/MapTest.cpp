@@ -1,0 +1,215 @@
+#include "core/config/ConfigTools.h"
+#include "core/config/StagesManager.h"
+#include "core/prefs/SaveManager.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "level/flow/LevelSequence.h"
+#include "level/flow/ScreenFade.h"
+#include "levelselect/MenuCamera.h"
+#include "levelselect/circles/CircleSwipeController.h"
+#include "levelselect/circles/CircularLevelSelect.h"
+#include "levelselect/doors/LevelSelectDoorway.h"
+#include "levelselect/map/ClickLevelSelect.h"
+#include "levelselect/map/LevelScreenshotHolder.h"
+#include "levelselect/overlays/LevelSelectStageIndicatorCanvas.h"
+#include "levelselect/overlays/WalkingLevelSelectCanvasScript.h"
+#include "levelselect/scrolling/MenuLevelSelectHorizontal.h"
+#include "levelselect/stories/StoryMenu.h"
+#include "levelselect/stories/StoryMenuButton.h"
+#include "levelselect/walking/WalkingLevelSelect.h"
+#include "support/WidgetTest.h"
+
+namespace game {
+namespace {
+
+using enum BeeScript::Direction;
+
+class MapTest : public WidgetTest {
+protected:
+    ~MapTest() override { Log::SetConsoleEnabled(_wasLogging); }
+
+    static void Win(int levels) {
+        for (int i = 0; i < levels; ++i) {
+            const std::string name = ConfigTools::GetLevelList().GetLevelById(i, true)->BareName();
+            SaveManager::SetLevelPlayed(name);
+            SaveManager::SetLevelStars(name, 1);
+        }
+        SaveManager::SetCurrentStage(std::min(levels + 1, 40));
+    }
+
+    static void OpenMap(int focus = 0, std::string_view scene = "LevelSelectionCircle") {
+        SaveManager::SetGotoLevelSelectionLevel(focus);
+        Scenes::Open(scene);
+        StepSeconds(2.2f);
+    }
+
+    static LevelSelectDoorway& Door(std::string_view name) { return *Ref(Named(name))->Get<LevelSelectDoorway>(); }
+    static Vec2 PlaceOf(std::string_view name) { return Ref(Named(name))->GetTransform()->Position2D(); }
+    static MenuLevelSelectHorizontal& Pages() { return *Ref(ClickLevelSelect::CurrentChapterMenu()); }
+    static bool MapTakesInput() { return WalkingLevelSelectCanvasScript::Instance()->IsMapTakingInput(); }
+
+    static std::string Neighbour(std::string_view door, BeeScript::Direction direction) {
+        const MenuSelectable* next = Door(door).AdjacentSelectables[direction];
+        return next ? next->GetObject()->Name() : "";
+    }
+
+private:
+    bool _wasLogging = Log::IsConsoleEnabled();
+};
+
+TEST_F(MapTest, AFreshGameHasOneDoorInTheMiddleOfItsPage) {
+    OpenMap();
+    EXPECT_EQ(World::FindAll<LevelSelectDoorway>().size(), 1u);
+    EXPECT_LT(glm::distance(PlaceOf("Level1Door") - PlaceOf("WorldSnap1"), Vec2(0.f, 3.2f)), 0.001f);
+    EXPECT_EQ(StagesManager::Instance()->masterStageList.size(), 40u);
+    Pages().MoveToAdjacentPage(true, false, 0.1f);
+    StepSeconds(0.2f);
+    EXPECT_EQ(PlaceOf("Chapter2Label"), PlaceOf("WorldSnap2"));
+}
+
+TEST_F(MapTest, DoorsShowWhatIsNewWonAndStarred) {
+    Win(11);
+    SaveManager::SetLevelStars("1-2", 0);
+    OpenMap();
+    const auto look = [](std::string_view name) {
+        return Door(name).BaseSprite()->GetSprite()->Name() + " " + Door(name).LevelNumber()->Typeset().plain;
+    };
+    EXPECT_EQ(look("Level10Door"), "Starred X");
+    EXPECT_EQ(look("Level2Door"), "Won II");
+    EXPECT_EQ(look("Level12Door"), "New II");
+    EXPECT_EQ(look("Level1DoorSecret"), "Secret 9/10");
+    EXPECT_FALSE(Door("Level1DoorSecret").IsEnabled);
+    EXPECT_EQ(Neighbour("Level10Door", RIGHT), "Level11Door");
+    EXPECT_EQ(Named("Level13Door"), nullptr);
+}
+
+TEST_F(MapTest, OpenSecretDoorsJoinTheKeyboardsRound) {
+    Win(44);
+    OpenMap(39);
+    const struct {
+        const char* from;
+        BeeScript::Direction direction;
+        const char* to;
+    } links[] = {
+        {"Level1Door", DOWN, "Level4Door"},         {"Level3Door", DOWN, "Level5Door"},
+        {"Level9Door", DOWN, "Level1DoorSecret"},   {"Level1DoorSecret", RIGHT, "Level11Door"},
+        {"Level11Door", UP, "Level1DoorSecret"},    {"Level40Door", DOWN, "Level5DoorSecret"},
+        {"Level40Door", RIGHT, "Level4DoorSecret"}, {"Level4DoorSecret", UP, "Level39Door"},
+        {"Level5DoorSecret", LEFT, "Level4DoorSecret"},
+    };
+    for (const auto& [from, direction, to] : links) EXPECT_EQ(Neighbour(from, direction), to) << from;
+    EXPECT_LT(PlaceOf("Level4DoorSecret").x, PlaceOf("Level5DoorSecret").x);
+    EXPECT_NE(Named("SecretLine3to4"), nullptr);
+}
+
+TEST_F(MapTest, ASecretDoorHandsOverItsLevelAndNoSequence) {
+    Win(10);
+    OpenMap();
+    Door("Level1DoorSecret").FadeToSelectedStageCanvas();
+    EXPECT_EQ(SaveManager::GetLevelToLoadOverride(), "0-1");
+    EXPECT_EQ(SaveManager::GetCurrentPlayingStage(), 41);
+    EXPECT_EQ(LevelSequence::Instance(), nullptr);
+}
+
+TEST_F(MapTest, ARefusedDoorGivesTheMapBack) {
+    OpenMap();
+    Door("Level1Door").LevelOverride = "no-such-level";
+    Press(Key::Enter);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("[LSD] Level not found in build"));
+    EXPECT_TRUE(Pages().IsEnabled);
+    EXPECT_TRUE(MapTakesInput());
+}
+
+TEST_F(MapTest, OnlyALongEnoughSwipeTurnsThePage) {
+    OpenMap();
+    Drag({700.f, 200.f}, {640.f, 200.f});
+    StepSeconds(0.6f);
+    EXPECT_EQ(MenuCamera::Position(), PlaceOf("WorldSnap1"));
+    Drag({900.f, 200.f}, {500.f, 200.f});
+    StepSeconds(0.6f);
+    EXPECT_EQ(MenuCamera::Position(), PlaceOf("WorldSnap2"));
+    EXPECT_THAT(Pages().DistanceToSnap, testing::ElementsAre(1.f, 0.f, 1.f, 1.f));
+
+    // The focus stayed behind, on a door that cannot be seen.
+    Press(Key::Enter);
+    EXPECT_TRUE(MapTakesInput());
+}
+
+TEST_F(MapTest, AStoredStoryOpensTheStripThere) {
+    Win(3);
+    SaveManager::SetStoryPlayed("Story7");
+    SaveManager::SetGotoStorySelection(2);
+    OpenMap();
+    EXPECT_EQ(MenuCamera::Position(), PlaceOf("StoryButton_2"));
+    EXPECT_LT(SaveManager::GetGotoStorySelectionIndex(), 0);
+    std::string unlocked;
+    for (const auto* story : World::FindAll<StoryMenuButton>()) unlocked += story->IsEnabled() ? "y" : "-";
+    EXPECT_EQ(unlocked, "yy--y--");
+}
+
+TEST_F(MapTest, StorySelectionWithoutAStripComesBackToTheMap) {
+    OpenMap();
+    World::Find<StoryMenu>()->GetObject()->DestroyNow();
+    WalkingLevelSelectCanvasScript::Instance()->EnterStorySelection(false, 0);
+    StepSeconds(1.6f);
+    EXPECT_TRUE(MapTakesInput());
+    EXPECT_TRUE(Pages().IsEnabled);
+    EXPECT_EQ(ScreenFade::Instance()->Get<Graphic>()->GetColor().a, 0.f);
+}
+
+TEST_F(MapTest, CircleOperationsDoNothingWithoutCirclesOrItems) {
+    Win(3);
+    OpenMap();
+    auto* swipe = Spawn<CircleSwipeController>();
+    auto* controller = ClickLevelSelect::Instance();
+    for (CircularLevelSelect* circle : {static_cast<CircularLevelSelect*>(nullptr), Spawn<CircularLevelSelect>()}) {
+        swipe->SetCurrentCircularSelector(circle);
+        controller->WorldCameraCircleSelects = {circle};
+        swipe->MoveToAdjacentItem(true, true);
+        swipe->SetSlowRelease(true);
+        swipe->OnPressEnter();
+        SaveManager::SetNewlyUnlocked(3);
+        controller->ShowcaseUnlockedLevels();
+        controller->DoCircleChapterTransition(1, 0);
+        EXPECT_FALSE(controller->MakeCrystalExplodeAnimation(1));
+        LevelSelectStageIndicatorCanvas::Instance()->UpdateIndicators();
+        LevelSelectStageIndicatorCanvas::Instance()->ZoomOut();
+        EXPECT_TRUE(MapTakesInput());
+    }
+}
+
+TEST_F(MapTest, TheCircleShowcaseZoomsOutOfAScreenshotAndHandsOverAtAChaptersEnd) {
+    Win(20);
+    OpenMap(0, "CircleMenu");
+    SaveManager::SetNewlyUnlocked(20);
+    const Ref holder = Spawn<LevelScreenshotHolder>();
+    ClickLevelSelect::Instance()->ShowcaseUnlockedLevels();
+    EXPECT_EQ(MenuCamera::Get().OrthographicSize, MenuCamera::kInsideDoor);
+    StepSeconds(6.f);
+    EXPECT_EQ(holder, nullptr);
+    EXPECT_EQ(MenuCamera::Get().OrthographicSize, MenuCamera::kPage);
+    EXPECT_EQ(CircleSwipeController::CurrentCircle()->GetObject()->Name(), "CircleSelectionStage2");
+    EXPECT_EQ(CircleSwipeController::CurrentCircle()->CurrentSelectedIndex, 8);
+}
+
+TEST_F(MapTest, TheWalkingMenuShowcasesAndThenRestsAtTheWorldPlayedLast) {
+    Win(13);
+    SaveManager::SetCurrentPlayingStage(13);
+    SaveManager::SetNewlyUnlocked(13);
+    OpenMap(13, "WalkingMenu");
+    EXPECT_FALSE(MapTakesInput());
+    StepSeconds(2.5f);
+    EXPECT_TRUE(MapTakesInput());
+    EXPECT_EQ(MenuCamera::Position(), PlaceOf("World2"));
+    EXPECT_FALSE(SaveManager::GetNewlyUnlockedLevels());
+
+    const auto colouredShare = [](std::string_view world) {
+        return Named(world)->FindBelow("Ground")->Get<SpriteRenderer>()->OwnMaterial()->GetFloat("_YOffset");
+    };
+    EXPECT_EQ(colouredShare("World1"), 1.f);
+    EXPECT_THAT(colouredShare("World2"), testing::AllOf(testing::Gt(0.f), testing::Lt(1.f)));
+    EXPECT_LT(colouredShare("World3"), 0.f);
+}
+
+}  // namespace
+}  // namespace game
