@@ -91,10 +91,14 @@ TEST_F(MapTest, OpenSecretDoorsJoinTheKeyboardsRound) {
         BeeScript::Direction direction;
         const char* to;
     } links[] = {
-        {"Level1Door", DOWN, "Level4Door"},         {"Level3Door", DOWN, "Level5Door"},
-        {"Level9Door", DOWN, "Level1DoorSecret"},   {"Level1DoorSecret", RIGHT, "Level11Door"},
-        {"Level11Door", UP, "Level1DoorSecret"},    {"Level40Door", DOWN, "Level5DoorSecret"},
-        {"Level40Door", RIGHT, "Level4DoorSecret"}, {"Level4DoorSecret", UP, "Level39Door"},
+        {"Level1Door", DOWN, "Level4Door"},
+        {"Level3Door", DOWN, "Level5Door"},
+        {"Level9Door", DOWN, "Level1DoorSecret"},
+        {"Level1DoorSecret", RIGHT, "Level11Door"},
+        {"Level11Door", UP, "Level1DoorSecret"},
+        {"Level40Door", DOWN, "Level5DoorSecret"},
+        {"Level40Door", RIGHT, "Level4DoorSecret"},
+        {"Level4DoorSecret", UP, "Level39Door"},
         {"Level5DoorSecret", LEFT, "Level4DoorSecret"},
     };
     for (const auto& [from, direction, to] : links) EXPECT_EQ(Neighbour(from, direction), to) << from;
