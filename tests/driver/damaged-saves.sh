@@ -7,9 +7,8 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
 start() {
-    # PENDING(InitialLoadingScene): drop --scene (and tests/resources/Scenes/StringsOnly.json), and play `until title`
-    printf 'wait 0.5\nexpect pref LANGUAGE 0\n' >"$data/start.drive"
-    LANG=C LANGUAGE= "$driver" --scene StringsOnly --data-dir "$data" "$@" "$data/start.drive"
+    printf 'until title\nexpect pref LANGUAGE 0\n' >"$data/start.drive"
+    LANG=C LANGUAGE= "$driver" --data-dir "$data" "$@" "$data/start.drive"
 }
 
 truncated() { head -c 13 "$1"; }

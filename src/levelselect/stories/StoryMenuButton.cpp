@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "level/flow/ScreenFade.h"
 #include "levelselect/MenuCamera.h"
+#include "services/analytics/AnalyticsUtilities.h"
 #include "ui/UiSound.h"
 #include "ui/canvas/UIDisplayScript.h"
 
@@ -65,7 +66,7 @@ bool StoryMenuButton::OnPressed() {
         _hasActivated = false;
         return false;
     }
-    // PENDING(AnalyticsUtilities): CreateAnalyticsEvent(StoryLevelName + " Replayed")
+    AnalyticsUtilities::CreateAnalyticsEvent(StoryLevelName + " Replayed");
     SoundManager::Instance()->FadeMelody(0.95f, 0.35f);
     const auto open = [scene = StoryLevelName] {
         Log::Info("Opening {}", scene);
