@@ -13,7 +13,8 @@ struct DriverOptions {
     SavedProgress progress;
     int fps = 60;
     unsigned seed = 1;
-    float late = 0.f;  ///< Seconds of reaction time after each `when`.
+    float late = 0.f;    ///< Seconds of reaction time after each `when`.
+    float monkey = 0.f;  ///< Seconds of random play after the script.
     bool render = false;
     bool stats = false;
     bool log = false;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "driver/program/Interpreter.h"
+#include "driver/program/Monkey.h"
 #include "engine/base/Random.h"
 #include "engine/base/Resources.h"
 #include "platform/Links.h"
@@ -45,6 +46,8 @@ void AddDriverOptions(CLI::App& app, DriverOptions& options) {
     app.add_option("--late", options.late, "Reaction time after each `when`")
         ->check(CLI::NonNegativeNumber)
         ->option_text("SECONDS");
+    app.add_option("--monkey", options.monkey, "After the script, play at random and then find the map")
+        ->option_text("SECONDS");
     app.add_flag("--render", options.render, "Draw every frame, not only for shots");
     app.add_option("--record-audio", options.audioFile, "Record what the game plays")->option_text("FILE.wav");
     app.add_flag("--stats", options.stats, "Draw every frame, and print timings as a last line of JSON");
@@ -57,6 +60,11 @@ bool PlayScript(const DriverOptions& options) {
     try {
         session.Start();
         interpreter.Run(options.script);
+        if (options.monkey > 0.f) {
+            Monkey monkey(session, options.seed);
+            monkey.Play(options.monkey);
+            monkey.FindTheMap();
+        }
         session.Quit();
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}FAILED: {}\n{}", interpreter.Where(), failure.what(), session.Describe());
