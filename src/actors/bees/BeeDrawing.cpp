@@ -16,6 +16,7 @@
 #include "level/goals/EndPointScript.h"
 #include "level/goals/FeedbackScript.h"
 #include "platform/Device.h"
+#include "story/tutorials/IntroManager.h"
 #include "ui/canvas/UIDisplayScript.h"
 #include "ui/hud/PlayingCanvasScript.h"
 #include "visuals/recolour/ColourPhysicsSpawner.h"
@@ -53,7 +54,7 @@ void WarnPathTooLong() {
     if (Camera* camera = Camera::Main()) {
         Tweens::ShakePosition(camera->GetTransform(), kTooLongShakeSeconds, {.strength = 1.f, .vibrato = 30});
     }
-    // PENDING(IntroManager): return while introOngoing
+    if (IntroManager::IsOngoing()) return;
     const UIDisplayScript* screens = UIDisplayScript::Instance();
     if (PlayingCanvasScript* hud = screens ? screens->GetPlayingCanvasScript() : nullptr) {
         constexpr qm_string kWarning = qm_string::PathIsTooLongWarning;

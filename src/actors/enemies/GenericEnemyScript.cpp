@@ -7,11 +7,13 @@
 #include "actors/pickups/StopTotemScript.h"
 #include "core/prefs/SaveManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/strings/StringManager.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "level/control/GameControl.h"
+#include "story/dialogs/DialogCanvas.h"
 #include "visuals/effects/EffectsTools.h"
 
 namespace game {
@@ -100,8 +102,14 @@ void GenericEnemyScript::Die() {
 
 void GenericEnemyScript::OnPointerDown(const PointerEvent&) {
     Log::Info("Touched enemy");
-    // PENDING(DialogCanvas): once a level (_hasPlayedDialogThisLevel), queue or play TapDialogId() with {"Orb":
-    // GetObject()}
+    DialogCanvas* dialogs = DialogCanvas::Instance();
+    if (!dialogs || std::exchange(_hasPlayedDialogThisLevel, true)) return;
+    DialogSequence* sequence = StringManager::GetDialogSequence(TapDialogId());
+    if (sequence && sequence->AnyBehaviour == DialogBehaviour::Override) {
+        dialogs->PlayInstantSequence(sequence, {{"Orb", GetObject()}});
+    } else {
+        dialogs->QueueSequence(sequence, {{"Orb", GetObject()}});
+    }
 }
 
 std::string GenericEnemyScript::TapDialogId() const {

@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
+#include "story/dialogs/DialogCanvas.h"
 
 namespace game {
 
@@ -44,8 +45,8 @@ void PlinthPickup::ShowTop(bool shown) {
 }
 
 bool PlinthPickup::MayRemark(float chance) const {
-    // PENDING(DialogCanvas): also false without a dialog canvas, or while it IsPlaying()
-    return Random::Value() <= chance && _canShowDialog;
+    const DialogCanvas* dialogs = DialogCanvas::Instance();
+    return Random::Value() <= chance && _canShowDialog && dialogs && !dialogs->IsPlaying();
 }
 
 PlinthPickup::State PlinthPickup::Snapshot() const {

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Fields.h"
 #include "level/control/GameControl.h"
+#include "story/dialogs/DialogCanvas.h"
 
 namespace game {
 
@@ -29,7 +30,9 @@ void ShieldScript::Remark(const std::string& beeTag) {
     _hasUsedShieldInLevel = true;
     DialogSequence* remark = StringManager::GetDialogSequence("D_shield_up");
     remark->Dialogs.at(0).Speaker = beeTag == Tags::BLUE ? "Doda" : "Viduza";
-    // PENDING(DialogCanvas): if GameControl has GetBee(beeTag), PlayInstantSequence(remark, {{"Doda", that bee}})
+    if (Object* bee = GameControl::Instance()->GetBee(beeTag)) {
+        DialogCanvas::Instance()->PlayInstantSequence(remark, {{"Doda", bee}});
+    }
 }
 
 void ShieldScript::RestoreState() {

@@ -13,6 +13,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "level/control/GameControl.h"
+#include "story/dialogs/DialogCanvas.h"
+#include "story/tutorials/IntroManager.h"
 #include "visuals/overlays/EdgeGlower.h"
 #include "visuals/overlays/FrostEffectBasic.h"
 
@@ -94,7 +96,8 @@ void StopTotemScript::PickUp() {
 
     if (!MayRemark(SHOW_DIALOG_CHANCE) || _hasUsedFreezeInLevel) return;
     _hasUsedFreezeInLevel = true;
-    // PENDING(DialogCanvas): PlayInstantSequence of fmt::format("D_freeze_enemy_{}", Random::Range(1, 3))
+    const std::string remark = fmt::format("D_freeze_enemy_{}", Random::Range(1, 3));
+    DialogCanvas::Instance()->PlayInstantSequence(StringManager::GetDialogSequence(remark));
 }
 
 void StopTotemScript::SetWaiting(bool waiting) {
@@ -121,7 +124,7 @@ void StopTotemScript::StopAll() {
 }
 
 void StopTotemScript::AdvanceClock() {
-    // PENDING(IntroManager): return while it exists and introOngoing
+    if (IntroManager::IsOngoing()) return;
     if (_isStopped) {
         StopTimeLeft -= Time::Delta();
         StartFrostElapsed = Advanced(StartFrostElapsed);

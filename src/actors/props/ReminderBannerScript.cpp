@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "level/control/GameControl.h"
+#include "story/tutorials/IntroManager.h"
 #include "visuals/overlays/UIFloatingText.h"
 
 namespace game {
@@ -17,7 +18,7 @@ void ReminderBannerScript::Describe(Fields<ReminderBannerScript>& fields) {
 }
 
 void ReminderBannerScript::OnUpdate() {
-    // PENDING(IntroManager): also return without one, and while IntroManager::IsOngoing()
+    if (!IntroManager::Instance() || IntroManager::IsOngoing()) return;
     if (!_canRemind) return;
     GameControl* control = GameControl::Instance();
     if (control->IsMoving()) {

@@ -1,6 +1,8 @@
 #include "actors/scenery/DialogInteractable.h"
 
+#include "core/strings/StringManager.h"
 #include "engine/scene/Fields.h"
+#include "story/dialogs/DialogCanvas.h"
 
 namespace game {
 
@@ -12,8 +14,9 @@ void DialogInteractable::Describe(Fields<DialogInteractable>& fields) {
 
 void DialogInteractable::TriggerUniversal(Vec3 triggerPosition) {
     LevelInteractable::TriggerUniversal(triggerPosition);
-    // PENDING(DialogCanvas): if the canvas exists and StringManager::GetDialogSequence(_dialogSequenceId) is found,
-    // QueueSequence it
+    if (DialogCanvas* dialogs = DialogCanvas::Instance()) {
+        dialogs->QueueSequence(StringManager::GetDialogSequence(_dialogSequenceId));
+    }
 }
 
 }  // namespace game

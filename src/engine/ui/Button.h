@@ -11,6 +11,11 @@ class Button final : public Selectable {
 public:
     static void Describe(Fields<Button>& fields);
 
+    /// As if the player had: nothing happens unless it is interactable.
+    void Click() {
+        if (IsInteractable()) Activate();
+    }
+
     Event<> OnClick;
 
 private:

@@ -23,6 +23,7 @@
 #include "level/objects/IngameInitializable.h"
 #include "platform/Device.h"
 #include "services/analytics/AnalyticsUtilities.h"
+#include "story/tutorials/IntroManager.h"
 #include "ui/canvas/UIDisplayScript.h"
 
 namespace game {
@@ -41,8 +42,7 @@ void OpenHeadsUpDisplay() {
 }
 
 bool IsBetweenTutorials() {
-    // PENDING(IntroManager): return IntroManager::Instance() && !IntroManager::Instance()->introOngoing;
-    return false;
+    return IntroManager::Instance() && !IntroManager::IsOngoing();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "level/flow/SceneManager.h"
 #include "level/flow/ScreenFade.h"
 #include "levelselect/map/LevelScreenshotHolder.h"
+#include "story/dialogs/DialogCanvas.h"
 
 namespace game {
 namespace {
@@ -83,8 +84,10 @@ void GameControl::RunEndLevelSequence() {
         const Object* vignette = World::FindByName("Vignette");
         if (Image* image = vignette ? vignette->Get<Image>() : nullptr) image->SetEnabled(false);
     }
-    // PENDING(DialogCanvas): if HasEndLevelDialogs(): log "[GC] Has end level dialogs, playing", queue them, return
-    RunDefaultEndLevelBehaviour();
+    DialogCanvas* dialogs = DialogCanvas::Instance();
+    if (!dialogs || !dialogs->HasEndLevelDialogs()) return RunDefaultEndLevelBehaviour();
+    Log::Info("[GC] Has end level dialogs, playing");
+    dialogs->QueueEndpointDialogs([self = Ref(this)](DialogSequence*) { self->RunDefaultEndLevelBehaviour(); });
 }
 
 void GameControl::RunDefaultEndLevelBehaviour() {

@@ -23,6 +23,7 @@
 #include "services/achievements/AchievementTriggers.h"
 #include "services/analytics/AnalyticsUtilities.h"
 #include "services/analytics/SegmentAPI.h"
+#include "story/dialogs/DialogCanvas.h"
 #include "ui/canvas/UIDisplayScript.h"
 #include "ui/hud/CrystalIndicator.h"
 #include "ui/overlays/MidLevelCanvasScript.h"
@@ -80,7 +81,7 @@ void GameControl::ReachMidpoint() {
     SaveOverallState();
     OnAllBeesEnded(true);
     Log::Info("[GC] Midpoint {} reached", ++_midPointReached);
-    // PENDING(DialogCanvas): if it exists, QueueMidpointDialog(_midPointReached)
+    if (DialogCanvas* dialogs = DialogCanvas::Instance()) dialogs->QueueMidpointDialog(_midPointReached);
     OnMidpointReached();
 }
 

@@ -15,13 +15,6 @@ namespace {
 constexpr float kMelodyVolume = 0.35f;
 constexpr float kMelodyFadeShare = 0.9f;
 
-void PrepareReturnToMenu() {
-    SaveManager::ClearLevelToLoadOverride();
-    LevelSequence::DestroySequenceObject();
-    if (StagesManager::Instance()) StagesManager::Instance()->GetObject()->DestroyNow();
-    SaveManager::SetGotoLevelSelectionLevel(SaveManager::GetCurrentPlayingStage());
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(EndLevelTransitionAddon, LevelSerializable);
@@ -41,6 +34,13 @@ bool EndLevelTransitionAddon::IsFadeAllowed() {
 
 bool EndLevelTransitionAddon::RunTransitionAddons() {
     return std::ranges::all_of(World::FindAll<EndLevelTransitionAddon>(), &EndLevelTransitionAddon::Begin);
+}
+
+void EndLevelTransitionAddon::PrepareReturnToMenu() {
+    SaveManager::ClearLevelToLoadOverride();
+    LevelSequence::DestroySequenceObject();
+    if (StagesManager::Instance()) StagesManager::Instance()->GetObject()->DestroyNow();
+    SaveManager::SetGotoLevelSelectionLevel(SaveManager::GetCurrentPlayingStage());
 }
 
 void EndLevelTransitionAddon::PlayStory(const std::string& storyLevel, float fadeDuration, float fadeDelay,

@@ -23,6 +23,8 @@ public:
     virtual bool CanFade() { return true; }
 
 protected:
+    /// Has the map follow the story, at the stage just played.
+    static void PrepareReturnToMenu();
     /// Prepares what follows the story (the next stage, or the menu), fades to white, and loads the story's scene.
     void PlayStory(const std::string& storyLevel, float fadeDuration, float fadeDelay, bool returnToMenu);
 };

@@ -13,6 +13,8 @@
 #include "level/control/HeadsUpDisplay.h"
 #include "level/flow/LevelLoader.h"
 #include "level/flow/ScreenFade.h"
+#include "story/dialogs/DialogCanvas.h"
+#include "story/scenes/StoryTools.h"
 #include "story/tutorials/ILevelIntro.h"
 #include "ui/overlays/OverlayText.h"
 
@@ -33,14 +35,16 @@ void ShowTitle() {
     if (const LevelLoader* loader = LevelLoader::Instance()) {
         const std::string& name = loader->CurrentLevelName();
         Log::Info("[SM] LEVEL NAME: {}", name);
-        // PENDING(StoryTools): GetLevelTitle(name); SetDisplayText; log "[SM] LEVEL TITLE: {}"
+        const std::string title = StoryTools::GetLevelTitle(name);
+        OverlayText::Instance()->SetDisplayText(title);
+        Log::Info("[SM] LEVEL TITLE: {}", title);
         OverlayText::Instance()->SetHeaderText(SceneManager::TitleHeader(name));
     }
     OverlayText::Instance()->PlayStartAnimation();
 }
 
 void QueueStartDialogs() {
-    // PENDING(DialogCanvas): if it exists, QueueLevelStartDialogs()
+    if (DialogCanvas* dialogs = DialogCanvas::Instance()) dialogs->QueueLevelStartDialogs();
 }
 
 }  // namespace
@@ -69,6 +73,9 @@ void SceneManager::Initialize(bool allowFade) {
     const bool isRestart = PPrefWrapper::HasKey(PlayerPrefString::RESTARTLEVEL);
     if (isRestart) LoadStartLevelInfo();
     InitLevel(allowFade && !isRestart);
+}
+
+void SceneManager::OnApplicationQuit() {
     PPrefWrapper::DeleteKey(PlayerPrefString::RESTARTLEVEL);
 }
 
@@ -145,6 +152,8 @@ void SceneManager::HandOverToPlayer() {
 bool SceneManager::FindIntroAndStart() {
     ILevelIntro* intro = World::Find<ILevelIntro>();
     if (intro) intro->StartIntro();
+    // Only now, so that the tutorial has seen it and does not repeat itself.
+    PPrefWrapper::DeleteKey(PlayerPrefString::RESTARTLEVEL);
     return intro;
 }
 

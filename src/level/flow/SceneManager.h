@@ -36,6 +36,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnApplicationQuit() override;
 
     Routine Reveal(bool allowFade, std::function<void()> callback);
     void HandOverToPlayer();

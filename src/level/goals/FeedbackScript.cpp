@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Fields.h"
 #include "level/objects/IHighlightable.h"
+#include "story/tutorials/IntroManager.h"
 
 namespace game {
 namespace {
@@ -58,7 +59,9 @@ void FeedbackScript::DeactivateHighlighted() {
 
 void FeedbackScript::OnDrawReleasedBee(BeeScript* /*releasedBee*/) {
     if (!touchingYellowCrystal || GeneralTools::GetLoadedLevelName() == kLevelWithoutReminder) return;
-    // PENDING(IntroManager): if it exists and not HasIntrosInQueue, TriggerIntroEvent(DRAWTOYELLOWCRYSTAL, true)
+    IntroManager* intro = IntroManager::Instance();
+    if (!intro || intro->HasIntrosInQueue()) return;
+    intro->TriggerIntroEvent(IntroManager::IntroTriggerEvent::DRAWTOYELLOWCRYSTAL, /*onlyHappenOnce=*/true);
 }
 
 }  // namespace game

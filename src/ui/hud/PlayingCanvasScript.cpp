@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "level/control/GameControl.h"
+#include "story/tutorials/IntroManager.h"
 #include "ui/UiSound.h"
 #include "ui/canvas/UIDisplayScript.h"
 #include "ui/hud/GeneralButtonScript.h"
@@ -24,11 +25,6 @@ REGISTER_COMPONENT(PlayingCanvasScript);
 namespace {
 
 constexpr float kAlertFade = 0.5f;  ///< Seconds.
-
-bool IsTutorialRunning() {
-    // PENDING(IntroManager): whether one exists and its IntroOngoing holds
-    return false;
-}
 
 }  // namespace
 
@@ -70,7 +66,7 @@ void PlayingCanvasScript::OnUpdate() {
     const bool blocked = UIDisplayScript::IsInputBlocked();
     if (!control->ReadyToMove() || Scenes::Active()->Name() == GeneralString::LevelSelection) {
         WithdrawPlay();
-    } else if (_playButtonAnimator->IsInState("Disabled") && !blocked && !IsTutorialRunning()) {
+    } else if (_playButtonAnimator->IsInState("Disabled") && !blocked && !IntroManager::IsOngoing()) {
         OfferPlay();
     }
 

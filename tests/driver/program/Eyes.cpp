@@ -13,6 +13,8 @@
 #include "level/control/GameControl.h"
 #include "levelselect/overlays/WalkingLevelSelectCanvasScript.h"
 #include "levelselect/title/IntroTutorial.h"
+#include "story/scenes/StoryBase.h"
+#include "story/tutorials/IntroManager.h"
 #include "ui/canvas/CanvasBase.h"
 
 namespace driver {
@@ -49,12 +51,12 @@ State ParseState(std::string_view name) {
 }
 
 State Eyes::CurrentState() {
-    // PENDING(IntroManager): Tutorial while introOngoing
+    if (game::IntroManager::IsOngoing()) return State::Tutorial;
     if (const auto* title = game::IntroTutorial::Instance(); title && title->CanTapStart()) return State::Title;
     if (const auto* map = game::WalkingLevelSelectCanvasScript::Instance()) {
         return map->IsMapTakingInput() ? State::Map : State::Busy;
     }
-    // PENDING(StoryScene): Story while a story's controller is alive
+    if (game::StoryBase::Instance()) return State::Story;
     const game::GameControl* control = game::GameControl::Instance();
     if (!control || !control->IsInitialized()) return State::Busy;
     if (control->IsWinning) return State::Won;

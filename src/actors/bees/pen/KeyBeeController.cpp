@@ -10,6 +10,7 @@
 #include "engine/window/Screen.h"
 #include "level/control/GameControl.h"
 #include "platform/Device.h"
+#include "story/tutorials/IntroManager.h"
 #include "ui/canvas/UIDisplayScript.h"
 
 namespace game {
@@ -28,7 +29,7 @@ bool IsDeflected(Vec2 stick) {
 }
 
 bool MayPlay(GameControl& control) {
-    // PENDING(IntroManager): and not introOngoing
+    if (IntroManager::IsOngoing()) return false;
     return control.BeesPathReady() && !control.IsMoving() && control.GetCanDraw() && !UIDisplayScript::IsInputBlocked();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "level/control/GameControl.h"
+#include "story/tutorials/IntroManager.h"
 #include "visuals/ornaments/Pulses.h"
 
 namespace game {
@@ -117,8 +118,7 @@ bool PathEraser::AtLeastOnePathIsValid() const {
 }
 
 void PathEraser::SetPingLayer() {
-    // PENDING(IntroManager): introOngoing
-    const bool inTutorial = false;
+    const bool inTutorial = IntroManager::IsOngoing();
     SpriteRenderer* renderer = _ping->Get<SpriteRenderer>();
     renderer->SetSortingLayer(inTutorial ? SortingLayers::UI : SortingLayers::FOREGROUND);
     renderer->SetSortingOrder(inTutorial ? kPingOrderInTutorial : kPingOrder);

@@ -1,0 +1,55 @@
+#include "story/tutorials/FocusLift.h"
+
+#include "core/constants/SortingLayers.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace game {
+
+FocusLift::FocusLift(std::vector<Ref<Object>> objects) : _objects(std::move(objects)) {
+    for (Drawable* drawable : Drawables()) originalLayers.push_back({drawable, drawable->SortingLayerId()});
+}
+
+std::vector<Drawable*> FocusLift::Drawables() const {
+    std::vector<Drawable*> drawables;
+    for (Object* object : _objects) {
+        if (!object) continue;
+        std::ranges::copy(object->GetAllInChildren<Renderer>(Search::IncludeInactive), std::back_inserter(drawables));
+        if (Canvas* canvas = Canvas::Of(object); canvas && object->Get<Image>()) drawables.push_back(canvas);
+    }
+    return drawables;
+}
+
+void FocusLift::Lift() const {
+    for (Drawable* drawable : Drawables()) drawable->SetSortingLayer(SortingLayers::OVERUI);
+}
+
+void FocusLift::PutBack() const {
+    for (const Layer& layer : originalLayers) {
+        if (layer.drawable) layer.drawable->SetSortingLayerId(layer.id);
+    }
+}
+
+std::vector<Rect> FocusLift::ScreenAreas() const {
+    const Camera* camera = Camera::Main();
+    if (!camera) return {};
+    std::vector<Rect> areas;
+    for (Object* object : _objects) {
+        if (!object) continue;
+        for (const SpriteRenderer* sprite : object->GetAllInChildren<SpriteRenderer>()) {
+            if (!sprite->IsRunning() || sprite->GetAlpha() == 0.f) continue;
+            const Rect bounds = sprite->Bounds();
+            areas.push_back({camera->WorldToScreen(bounds.min), camera->WorldToScreen(bounds.max)});
+        }
+        if (const Canvas* canvas = Canvas::Of(object); canvas && object->Get<Image>()) {
+            const auto corners = RectTransform::Of(object)->WorldCorners();
+            areas.push_back({canvas->WorldToScreen(corners[0]), canvas->WorldToScreen(corners[2])});
+        }
+    }
+    return areas;
+}
+
+}  // namespace game

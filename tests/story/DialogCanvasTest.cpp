@@ -1,0 +1,128 @@
+#include "story/dialogs/DialogCanvas.h"
+
+#include "engine/ui/Text.h"
+#include "story/dialogs/SingleDialogObject.h"
+#include "story/tutorials/IntroManager.h"
+#include "support/LevelTest.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The characters' fade-in and the bubble's fade-out, which come on top of a line's duration.
+constexpr float kFades = 1.6f + 0.7f;
+
+DialogSequence Lines(std::vector<std::string> textIds, float duration = 1.f) {
+    DialogSequence sequence;
+    for (std::string& id : textIds) sequence.Dialogs.push_back({.TextId = std::move(id), .Duration = duration});
+    return sequence;
+}
+
+class DialogCanvasTest : public LevelTest {
+protected:
+    void SetUp() override {
+        ChooseStage(1, 1);
+        ASSERT_TRUE(Enter());
+        dialogs = DialogCanvas::Instance();
+    }
+
+    static std::vector<SingleDialogObject*> BubblesInUse() {
+        auto bubbles = World::FindAll<SingleDialogObject>();
+        std::erase_if(bubbles, [](auto* bubble) { return !bubble->InUse; });
+        return bubbles;
+    }
+
+    static std::vector<std::string> Said() {
+        std::vector<std::string> lines;
+        for (auto* bubble : BubblesInUse()) lines.push_back(bubble->GetObject()->GetInChildren<Text>()->GetText());
+        return lines;
+    }
+
+    DialogCanvas::DialogSequenceComplete Count() {
+        return [this](DialogSequence*) { ++ended; };
+    }
+
+    DialogCanvas* dialogs = nullptr;
+    int ended = 0;
+};
+
+TEST_F(DialogCanvasTest, QueuedSequencesTakeTurnsEvenWhenMarkedOverride) {
+    DialogSequence first = Lines({"NoSuchString", "Yes"}, 2.f), empty, last = Lines({"No"}, -1.f);
+    first.AnyBehaviour = DialogBehaviour::Override;
+    for (DialogSequence* sequence : {&first, &empty, &last}) dialogs->QueueSequence(sequence, {}, Count());
+
+    StepSeconds(2.f + kFades - 0.1f);
+    EXPECT_THAT(Said(), ElementsAre("Yes"));
+    StepSeconds(0.3f);
+    EXPECT_THAT(Said(), ElementsAre("No"));
+    EXPECT_EQ(ended, 2);
+
+    // Two characters get the shortest show time.
+    StepSeconds(1.5f + kFades - 0.3f);
+    EXPECT_TRUE(dialogs->IsPlaying());
+    StepSeconds(0.4f);
+    EXPECT_FALSE(dialogs->IsPlaying());
+    EXPECT_EQ(ended, 3);
+}
+
+TEST_F(DialogCanvasTest, WithEveryBubbleTakenAQueuedLineWaitsAndAnInstantOneIsDropped) {
+    DialogSequence instant = Lines({"Yes"}, 50.f), queued = Lines({"No"});
+    for (int i = 0; i <= DialogCanvas::DODA_DIALOG_COUNT; ++i) dialogs->PlayInstantSequence(&instant, {}, Count());
+    dialogs->QueueSequence(&queued);
+    StepSeconds(1.f);
+    EXPECT_THAT(Said(), ElementsAre("Yes", "Yes", "Yes"));
+    EXPECT_EQ(instant.AnyBehaviour, DialogBehaviour::Override);
+
+    BubblesInUse().front()->ManualCompleteDialog();
+    BubblesInUse().front()->ManualCompleteDialog();
+    StepSeconds(0.8f);
+    EXPECT_THAT(Said(), ElementsAre("No", "Yes", "Yes"));
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(DialogCanvasTest, AnEmptyInstantSequenceEndsAtOnce) {
+    DialogSequence empty;
+    dialogs->PlayInstantSequence(&empty, {}, Count());
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(DialogCanvasTest, ABubbleFollowsItsSpeaker) {
+    Object* lamp = Object::Create("Lamp");
+    const std::pair<std::string, std::string> cases[] = {{"Doda", "BlueBee"},
+                                                         {"Viduza", "RedBee"},
+                                                         {"DodaNeutral", "NeutralPoint"},
+                                                         {"Boss", "NeutralPoint"},
+                                                         {"Orb", "Lamp"}};
+    for (const auto& [speaker, followed] : cases) {
+        DialogSequence sequence{.Dialogs = {{.Speaker = speaker, .TextId = "Yes"}}};
+        dialogs->PlayInstantSequence(&sequence, {{"Orb", lamp}});
+        SingleDialogObject* bubble = BubblesInUse().at(0);
+        EXPECT_EQ(bubble->ParentObject()->Name(), followed);
+        EXPECT_EQ(bubble->Italics, speaker == "DodaNeutral");
+        bubble->ResetHolder();
+    }
+}
+
+TEST_F(DialogCanvasTest, TheQueueWaitsForATriggeredTutorialWhichPlaysOnlyOnce) {
+    const auto trigger = [] {
+        IntroManager::Instance()->TriggerIntroEvent(IntroManager::IntroTriggerEvent::DRAWTOYELLOWCRYSTAL, true);
+    };
+    DialogSequence queued = Lines({"Yes"});
+    trigger();
+    dialogs->QueueSequence(&queued);
+    StepSeconds(0.5f);
+    EXPECT_THAT(Said(), IsEmpty());
+    EXPECT_FALSE(GameControl::Instance()->GetCanDraw());
+
+    IntroManager::Instance()->SkipIntro();
+    StepSeconds(1.f);
+    EXPECT_THAT(Said(), ElementsAre("Yes"));
+    EXPECT_TRUE(GameControl::Instance()->GetCanDraw());
+    trigger();
+    EXPECT_FALSE(IntroManager::IsOngoing());
+}
+
+}  // namespace
+}  // namespace game

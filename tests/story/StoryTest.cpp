@@ -1,0 +1,82 @@
+#include "core/config/ConfigTools.h"
+#include "core/strings/StringManager.h"
+#include "engine/ui/Button.h"
+#include "story/scenes/EndStoryCanvasScript.h"
+#include "story/scenes/StoryTools.h"
+#include "story/storybook/StoryChapter.h"
+#include "support/LevelTest.h"
+
+namespace game {
+namespace {
+
+class StoryTest : public LevelTest {
+protected:
+    static void Watch(std::string_view story) {
+        SaveManager::SetViewingStoryWithoutLevel();
+        Scenes::Open(story);
+        StepFrames();
+    }
+
+    static Button* MenuButton(const std::string& slot) {
+        return World::Find<EndStoryCanvasScript>()->GetObject()->FindBelow(slot)->GetInChildren<Button>();
+    }
+
+    /// The first scene that loads when the story ends.
+    static std::string SceneAfterStory() {
+        Scenes::Open("Story6");
+        StoryTools::Instance()->PerformEndStory(true);
+        StepFrames();
+        return Scenes::Active()->Name();
+    }
+};
+
+TEST_F(StoryTest, LeadsToTheNextLevelOrTheMapOrTheStart) {
+    EXPECT_EQ(SceneAfterStory(), "InitialLoadingScene");
+    EXPECT_TRUE(SaveManager::HasStoryPlayed("Story6"));
+    SaveManager::SetGotoLevelSelectionLevel(20);
+    EXPECT_EQ(SceneAfterStory(), "LevelSelectionCircle");
+    SaveManager::SetLevelToLoadOverride("Yard.json");
+    EXPECT_EQ(SceneAfterStory(), "LoadingScene");
+}
+
+TEST_F(StoryTest, FromTheStripNextLeadsOnlyToAStoryThatHasBeenSeen) {
+    SaveManager::SetStoryPlayed("Story8");
+    Watch("Story7");
+    StoryTools::Instance()->AnimatorEndStory();
+    StepSeconds(1.f);
+    EXPECT_FALSE(MenuButton("Resume")->IsInteractable());
+    MenuButton("Next")->Click();
+    ASSERT_TRUE(StepUntilIn("Story8"));
+    EXPECT_TRUE(StoryTools::Instance()->IsViewingStoryOnly());
+    EXPECT_EQ(Time::Scale(), 1.f);
+
+    StoryTools::Instance()->StartPauseMenu();
+    StepSeconds(1.f);
+    EXPECT_FALSE(MenuButton("Next")->IsInteractable());
+    MenuButton("Home")->Click();
+    ASSERT_TRUE(StepUntilIn("LevelSelectionCircle"));
+    EXPECT_EQ(SaveManager::GetGotoStorySelectionIndex(), 5);
+}
+
+TEST_F(StoryTest, EveryLevelHasATitleAndEveryDialogLineItsWords) {
+    Scenes::Open("StringsOnly");
+    for (const auto& level : ConfigTools::GetLevelList().GetLevels(true)) {
+        EXPECT_NE(StoryTools::GetLevelTitle(level.BareName()), "") << level.BareName();
+    }
+    EXPECT_EQ(StoryTools::GetLevelTitle("Yard"), "");
+    for (const DialogSequence& sequence : StringManager::GetAllDialogs()->DialogSequences) {
+        for (const Dialog& line : sequence.Dialogs) {
+            EXPECT_NE(StringManager::Instance()->GetString(line.TextId), "") << line.TextId;
+        }
+    }
+}
+
+TEST_F(StoryTest, AMissingOrMalformedChapterIsLoggedAndLeftOut) {
+    for (const char* name : {"Unwritten", "BlankPage"}) {
+        EXPECT_FALSE(StoryChapter::Read(name));
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(name)));
+    }
+}
+
+}  // namespace
+}  // namespace game
