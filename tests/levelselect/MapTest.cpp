@@ -118,7 +118,7 @@ TEST_F(MapTest, ASecretDoorHandsOverItsLevelAndNoSequence) {
 TEST_F(MapTest, ARefusedDoorGivesTheMapBack) {
     OpenMap();
     Door("Level1Door").LevelOverride = "no-such-level";
-    Press(Key::Enter);
+    Press(Key::Return);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("[LSD] Level not found in build"));
     EXPECT_TRUE(Pages().IsEnabled);
     EXPECT_TRUE(MapTakesInput());
@@ -135,8 +135,10 @@ TEST_F(MapTest, OnlyALongEnoughSwipeTurnsThePage) {
     EXPECT_THAT(Pages().DistanceToSnap, testing::ElementsAre(1.f, 0.f, 1.f, 1.f));
 
     // The focus stayed behind, on a door that cannot be seen.
-    Press(Key::Enter);
+    Press(Key::Return);
     EXPECT_TRUE(MapTakesInput());
+    Press(Key::Left);
+    EXPECT_EQ(Pages().CurrentSnapPosition(), 0);
 }
 
 TEST_F(MapTest, AStoredStoryOpensTheStripThere) {

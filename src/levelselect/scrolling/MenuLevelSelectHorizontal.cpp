@@ -137,7 +137,11 @@ void MenuLevelSelectHorizontal::ScrollPageInput() {
 
 void MenuLevelSelectHorizontal::ScrollItemInput() {
     if (const IVec2 step = _steps.Poll(StepRepeater::Axes::Both); step != IVec2(0)) {
+        const int page = _currentSnapPosition;
         MoveToAdjacentItem(false, DirectionOf(step));
+        // The pointer may have paged away from the focus, which would then be stepping out of sight.
+        const int focusPage = _currentSelectable->MenuPageId;
+        if (page == _currentSnapPosition && page != focusPage) GlideToPage(focusPage, kPageTime);
     }
     if (!Input::Pressed("Enter")) return;
     OnPressEnter();
