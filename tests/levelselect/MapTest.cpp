@@ -137,7 +137,7 @@ TEST_F(MapTest, OnlyALongEnoughSwipeTurnsThePage) {
     // The focus stayed behind, on a door that cannot be seen.
     Press(Key::Return);
     EXPECT_TRUE(MapTakesInput());
-    Press(Key::Left);
+    Press(Key::LeftArrow);
     EXPECT_EQ(Pages().CurrentSnapPosition(), 0);
 }
 
