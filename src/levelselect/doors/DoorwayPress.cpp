@@ -22,6 +22,7 @@
 #include "levelselect/scrolling/MenuLevelSelectController.h"
 #include "levelselect/scrolling/MenuLevelSelectHorizontal.h"
 #include "levelselect/walking/WalkingLevelSelect.h"
+#include "story/tutorials/IntroYellowCrystalMenu.h"
 #include "ui/UiSound.h"
 #include "ui/canvas/UIDisplayScript.h"
 #include "visuals/effects/StoryParticleObject.h"
@@ -213,8 +214,7 @@ void LevelSelectDoorway::ArriveAtWorld(CircularLevelSelect& circle, float viewSi
     const auto zoomIn = [door = Ref(this), target = Ref(&circle), viewSize, progress] {
         if (door && target) door->ZoomInOnWorld(*target, viewSize, progress);
     };
-    // PENDING(IntroYellowCrystalMenu): CreateIntro()->StartIntro(zoomIn, delay) in place of the next line
-    TweenUtilities::RunAfterDelay(zoomIn, explodes ? kCrystalExplosionTime : 0.f);
+    IntroYellowCrystalMenu::CreateIntro()->StartIntro(zoomIn, explodes ? kCrystalExplosionTime : 0.f);
 }
 
 void LevelSelectDoorway::ZoomInOnWorld(CircularLevelSelect& circle, float viewSize, Object* progress) {

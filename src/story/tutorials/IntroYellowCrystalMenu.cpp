@@ -5,7 +5,9 @@
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "levelselect/overlays/ProgressCanvasScript.h"
 #include "story/tutorials/IntroManager.h"
 
 namespace game {
@@ -18,8 +20,8 @@ constexpr float kReturnDuration = 0.5f;
 
 /// The crystal of the map's progress display, which hangs from the top right corner; null without one.
 RectTransform* ProgressCrystal() {
-    // PENDING(ProgressCanvasScript): if one exists, return the RectTransform of its crystal image
-    return nullptr;
+    const ProgressCanvasScript* counter = ProgressCanvasScript::Instance();
+    return counter ? counter->CrystalImage()->GetRect() : nullptr;
 }
 
 void PutBack(RectTransform* crystal) {
@@ -51,7 +53,7 @@ void IntroYellowCrystalMenu::StartIntro(std::function<void()> endCallback, float
 
 void IntroYellowCrystalMenu::Play(RectTransform* crystal, std::function<void()> endCallback) {
     TransformTools::StoreRectTransform(crystal);
-    // PENDING(ProgressCanvasScript): FadeInProgress()
+    ProgressCanvasScript::Instance()->FadeInProgress();
     crystal->SetPivot(Vec2(0.5f));
     Tweens::Scale(crystal->GetTransform(), kHeldUpScale, kGrowDuration);
     crystal->MoveTo(-0.5f * Canvas::Of(crystal->GetObject())->Size(), kMoveDuration);
