@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/window/Screen.h"
+#include "level/control/GameControl.h"
 
 namespace game {
 namespace {
@@ -26,12 +27,16 @@ constexpr float kCharactersInTime = CHAR_FADE_BASE_DURATION + CHAR_FADE_DURATION
 constexpr float kFadeDuration = 0.7f;
 constexpr float kShortestShowTime = 1.5f;
 constexpr float kFollowSmoothTime = 0.8f;
+constexpr float kMakeWayDuration = 0.25f;
+
+constexpr float kAlphaWhileDrawing = 0.2f;
 
 constexpr float kDriftSpeed = 0.8f;        ///< Radians a second.
 constexpr float kFastestFollow = 600.f;    ///< Pixels a second.
 constexpr float kUprightSideRoom = 100.f;  ///< Pixels.
 
 // Fractions of the screen.
+constexpr float kSpeakerMiddle = 0.035f;
 constexpr float MinDialogWidthPortrait = 0.20833333f;
 constexpr float MinDialogWidthPortraitThin = 0.19444445f;
 constexpr float MinDialogWidthLandscape = 0.1171875f;
@@ -184,6 +189,7 @@ void SingleDialogObject::OnUpdate() {
     const Vec2 margin = _balloon->Size() * Vec2(_balloon->GetTransform()->LocalScale()) / 2.f;
     _holderRect->SetAnchoredPosition(glm::max(margin, glm::min(place, Vec2(Screen::Size()) - margin)));
     PointTailAt(speaker);
+    MakeWayForDrawing();
 
     if (!paused && Input::Pressed("Enter")) ManualCompleteDialog();
 }
@@ -192,9 +198,19 @@ Vec2 SingleDialogObject::PlaceBeside(Vec2 speaker) {
     const Vec2 screen = Screen::Size(), half = _underlay->Size() / 2.f;
     const Vec2 drift = VectorTools::GetInfinityLoop(_loopTime, Spread);
     const float x = std::clamp(speaker.x + drift.x, half.x, std::max(half.x, screen.x - half.x));
-    const float above = speaker.y + 1.5f * _objectExtentsScreen.y + half.y + drift.y;
+    // A speaker's position is at its feet.
+    const float middle = speaker.y + (HasTail ? kSpeakerMiddle * screen.y : 0.f);
+    const float above = middle + 1.5f * _objectExtentsScreen.y + half.y + drift.y;
     if (above + half.y >= screen.y) _isBelowObject = true;
     return {x, _isBelowObject ? speaker.y - (_objectExtentsScreen.y + half.y) : above};
+}
+
+/// The player must be able to see the ground under a bubble while drawing across it.
+void SingleDialogObject::MakeWayForDrawing() {
+    const GameControl* control = GameControl::Instance();
+    auto* group = _balloon->Get<CanvasGroup>();
+    const float alpha = control && control->IsDrawing() ? kAlphaWhileDrawing : 1.f;
+    group->SetAlpha(MoveTowards(group->GetAlpha(), alpha, Time::Delta() / kMakeWayDuration));
 }
 
 void SingleDialogObject::PointTailAt(Vec2 speaker) {

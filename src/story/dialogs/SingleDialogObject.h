@@ -54,6 +54,7 @@ private:
     void Finish();
     Vec2 PlaceBeside(Vec2 speaker);
     void PointTailAt(Vec2 speaker);
+    void MakeWayForDrawing();
 
     Ref<Text> _text;
     Ref<InitTMP> _stringLocalizer;

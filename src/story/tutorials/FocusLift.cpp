@@ -8,9 +8,20 @@
 #include "engine/ui/RectTransform.h"
 
 namespace game {
+namespace {
+
+/// On one layer together, a thing's glow and shadow must still lie behind it, whatever order its depth gives it.
+constexpr int kGroundOrderDrop = 20000;
+
+bool LiesOnGround(const Drawable& drawable) {
+    return drawable.SortingLayerId() <= 0;
+}
+
+}  // namespace
 
 FocusLift::FocusLift(std::vector<Ref<Object>> objects) : _objects(std::move(objects)) {
-    for (Drawable* drawable : Drawables()) originalLayers.push_back({drawable, drawable->SortingLayerId()});
+    for (Drawable* drawable : Drawables())
+        originalLayers.push_back({drawable, drawable->SortingLayerId(), drawable->SortingOrder()});
 }
 
 std::vector<Drawable*> FocusLift::Drawables() const {
@@ -24,12 +35,17 @@ std::vector<Drawable*> FocusLift::Drawables() const {
 }
 
 void FocusLift::Lift() const {
-    for (Drawable* drawable : Drawables()) drawable->SetSortingLayer(SortingLayers::OVERUI);
+    for (Drawable* drawable : Drawables()) {
+        if (LiesOnGround(*drawable)) drawable->SetSortingOrder(drawable->SortingOrder() - kGroundOrderDrop);
+        drawable->SetSortingLayer(SortingLayers::OVERUI);
+    }
 }
 
 void FocusLift::PutBack() const {
     for (const Layer& layer : originalLayers) {
-        if (layer.drawable) layer.drawable->SetSortingLayerId(layer.id);
+        if (!layer.drawable) continue;
+        layer.drawable->SetSortingLayerId(layer.id);
+        if (LiesOnGround(*layer.drawable)) layer.drawable->SetSortingOrder(layer.order);
     }
 }
 

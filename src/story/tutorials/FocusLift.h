@@ -28,6 +28,7 @@ private:
     struct Layer {
         Ref<Drawable> drawable;
         int id = 0;
+        int order = 0;
     };
 
     /// The renderers in the objects' trees, and the canvas of an object that is an image.

@@ -271,7 +271,7 @@ void IntroManager::EndIntro() {
     SetFaderLayer(SortingLayers::OVERUI);
     SetDrawingEnabled(true);
     if (PlayingCanvasScript* hud = Hud()) {
-        if (!UIDisplayScript::Instance()->IsWidescreen()) hud->SetAvailability(Control::SETTINGS, true);
+        hud->SetAvailability(Control::SETTINGS, true);
         hud->SetAvailability(Control::PLAY, true);
     }
     Screen().Close();

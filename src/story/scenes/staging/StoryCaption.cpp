@@ -10,6 +10,7 @@ namespace game {
 namespace {
 
 constexpr Vec2 kPadding{2.f, 1.5f};  ///< World units.
+constexpr float kBadgeLift = 0.5f;
 constexpr float kFadeDuration = 0.4f;
 constexpr float kTalkPerCharacter = 0.05f;  ///< Seconds.
 
@@ -41,7 +42,7 @@ void StoryCaption::OnLateUpdate() {
     const Vec2 size = _text->Bounds().Size() + kPadding;
     _plate->Size = size / Vec2(_plate->GetTransform()->LocalScale());
     _plate->SetAlpha(alpha);
-    _badge->GetTransform()->SetLocalPosition(Vec2(0.f, size.y / 2.f));
+    _badge->GetTransform()->SetLocalPosition(Vec2(0.f, size.y / 2.f + kBadgeLift));
     _badge->SetAlpha(alpha);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "level/control/GameControl.h"
 #include "level/flow/ScreenFade.h"
+#include "level/objects/Markers.h"
 #include "story/tutorials/IntroManager.h"
 #include "ui/canvas/UIDisplayScript.h"
 #include "ui/hud/PlayingCanvasScript.h"
@@ -116,7 +117,9 @@ void Intro1_2::EnqueueSteps(IntroManager& intro) {
 }
 
 void Intro1_2::BeginFirstPath() {
-    EffectsTools::OutlineCollider(outlineBackground->Get<PolygonCollider>());
+    auto* outline = outlineBackground->Get<PolygonCollider>();
+    if (const auto* edges = World::Find<LevelCollider>()) outline->SetPaths(edges->Get<PolygonCollider>()->Paths());
+    EffectsTools::OutlineCollider(outline);
     cursor->SetActive(true);
     Transform* hand = cursor->GetTransform();
     _handMotion = Tweens::Sequence(cursor)

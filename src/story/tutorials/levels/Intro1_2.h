@@ -34,7 +34,7 @@ private:
     void LowerVeil(float duration);
 
     Ref<Object> endCrystal, yellowCrystal;
-    Ref<Object> outlineBackground;  ///< Has a polygon collider round the ground, to draw its edge from.
+    Ref<Object> outlineBackground;  ///< Its polygon collider takes the shape of the ground, whose edge it shows.
     Ref<Object> _hexHighlighter;
     std::vector<Ref<Object>> Path;  ///< The hand goes by way of the first.
     SpritePtr cursorSprite, playButtonSprite;
