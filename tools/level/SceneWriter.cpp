@@ -132,7 +132,7 @@ private:
         if (variables["name"].is_null()) variables["name"] = NextName(plainName);
         _namesakes[{variables["in"].dump(), plainName}].push_back(variables["name"]);
         Gather(word, variables);
-        if (entry.kind == "level") variables["outlines"] = Outlines();
+        variables["outlines"] = Outlines();
 
         const size_t needed = word.value("places", 0u);
         if (entry.places.size() < needed) throw std::runtime_error(fmt::format("needs {} place(s)", needed));

@@ -15,6 +15,9 @@ public:
 
     float Speed = 8.f;  ///< World units a second.
     bool IsMoving = false;
+    /// Seconds to add to the next step. After an arrival it is what the last step did not use, so that a route takes
+    /// the same time at any frame rate and enemies that start in step stay in step.
+    float SpareTime = 0.f;
     Event<> OnMoveComplete;
     Event<Vec3 /*position*/> OnMoveUpdate;
 

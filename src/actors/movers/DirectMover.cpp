@@ -8,9 +8,12 @@ REGISTER_COMPONENT(DirectMover, AbstractMover);
 
 void DirectMover::ForceMove() {
     if (!IsMoving) return;
-    GetTransform()->SetPosition(engine::MoveTowards(GetTransform()->Position(), _destination, Speed * Time::Delta()));
+    const Vec3 from = GetTransform()->Position();
+    const float seconds = std::max(Time::Delta() + std::exchange(SpareTime, 0.f), 0.f);
+    GetTransform()->SetPosition(engine::MoveTowards(from, _destination, Speed * seconds));
     RunOnMoveUpdate();
     if (glm::distance(GetTransform()->Position(), _destination) >= kSamePlace) return;
+    if (Speed > 0.f) SpareTime = std::clamp(seconds - glm::distance(from, _destination) / Speed, 0.f, Time::Delta());
     IsMoving = false;
     RunOnMoveComplete();
 }
@@ -30,7 +33,7 @@ void DirectMover::MoveTowardsForTime(Vec3, float, Vec3) {
 }
 
 void DirectMover::SaveState() {
-    _savedState = State{BaseRestartState(GetObject()), Speed, IsMoving, _destination};
+    _savedState = State{BaseRestartState(GetObject()), Speed, IsMoving, _destination, SpareTime};
 }
 
 void DirectMover::RestoreState() {
@@ -39,6 +42,7 @@ void DirectMover::RestoreState() {
     Speed = _savedState->_speed;
     IsMoving = _savedState->_isMoving;
     _destination = _savedState->_destination;
+    SpareTime = _savedState->_spareTime;
 }
 
 }  // namespace game

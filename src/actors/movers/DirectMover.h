@@ -14,6 +14,7 @@ public:
         float _speed;
         bool _isMoving;
         Vec3 _destination;
+        float _spareTime;
     };
 
     /// World units within which two positions count as one.

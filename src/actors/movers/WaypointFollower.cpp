@@ -130,6 +130,8 @@ void WaypointFollower::MoveObject() {
     _now._moveObjectCalled = true;
     if (_now._requiredWaitTime > 0.f) _now._waitTimeElapsed += Time::Delta();
     if (IsWaitingForDelayAtNode()) return;
+    if (_now._requiredWaitTime > 0.f)
+        _mover->SpareTime = _now._waitTimeElapsed - _now._requiredWaitTime - Time::Delta();
     if (_now._loopMode == LoopMode::Teleport && _now._currentNode == StartingNode && _now._waitForTeleport)
         TeleportBack();
     _now._waitTimeElapsed = _now._requiredWaitTime = 0.f;
@@ -137,13 +139,23 @@ void WaypointFollower::MoveObject() {
     // Legs of no length cost nothing, so the passes are bounded by the path as well as by the budget.
     for (int pass = 0; pass <= _nodesInPath; ++pass) {
         const float gap = glm::distance(GetTransform()->Position(), _now._currentNode->Position());
-        if ((gap <= DirectMover::kSamePlace && !Arrive()) || _now._requiredWaitTime > 0.f) return;
+        if (gap <= DirectMover::kSamePlace && (!Arrive() || HoldAtNode())) return;
         const float leg = _now._previousNode->DistanceTo(_now._currentNode);
         if (_now._isMoving) _mover->MoveTowards(_now._currentNode->Position());
         if (pass > 0) _mover->ForceMove();
         budget -= std::exchange(lastLeg, leg);
         if (budget <= leg || !PointsAreClose) return;
     }
+}
+
+/// The time since the arrival counts towards the node's wait, or is made up for after the jump.
+bool WaypointFollower::HoldAtNode() {
+    const bool jumpsNext = _now._waitForTeleport && _now._currentNode == StartingNode;
+    if (_now._requiredWaitTime <= 0.f && !jumpsNext) return false;
+    _mover->IsMoving = false;
+    _mover->SpareTime += Time::Delta();
+    if (_now._requiredWaitTime > 0.f) _now._waitTimeElapsed = std::exchange(_mover->SpareTime, 0.f);
+    return true;
 }
 
 void WaypointFollower::TeleportBack() {

@@ -92,6 +92,7 @@ private:
     void TeleportBack();
     /// False when there is no node to go on to.
     bool Arrive();
+    bool HoldAtNode();
     void EndCycle();
     float DelayAt(const WaypointNode* node) const;
 

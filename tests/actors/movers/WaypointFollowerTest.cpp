@@ -57,6 +57,17 @@ TEST_F(WaypointFollowerTest, EachLoopModeGoesItsOwnWayAtTheEnd) {
     }
 }
 
+TEST_F(WaypointFollowerTest, ACycleKeepsItsLengthOverManyTurns) {
+    // Each cycle takes 2 s, in legs and waits that are no whole number of frames.
+    const WaypointFollower* jumper = Walker(LoopMode::Teleport, {{0, 0}, {0.777f, 0}, {2, 0}});
+    WaypointFollower* pacer = Walker(LoopMode::Yoyo, {{0, 0}, {0.888f, 0}});
+    pacer->WaypointDelay = {0.f, 0.224f};
+    LevelSerializable::BeginPlayAllSerializablesForce();
+    StepSeconds(120.5f);
+    EXPECT_LT(DistanceOf(jumper, {0.5f, 0}), 0.05f);
+    EXPECT_LT(DistanceOf(pacer, {0.5f, 0}), 0.05f);
+}
+
 TEST_F(WaypointFollowerTest, AFreezeHoldsItsWaitAndACheckpointBringsItBack) {
     WaypointFollower* follower = Walker(LoopMode::Yoyo, {{0, 0}, {5, 0}});
     follower->WaypointDelay = {1.f};
