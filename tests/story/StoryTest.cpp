@@ -59,7 +59,7 @@ TEST_F(StoryTest, FromTheStripNextLeadsOnlyToAStoryThatHasBeenSeen) {
 }
 
 TEST_F(StoryTest, EveryLevelHasATitleAndEveryDialogLineItsWords) {
-    Scenes::Open("StringsOnly");
+    Instantiate(Template{"Prefabs/Managers/StringManager"});
     for (const auto& level : ConfigTools::GetLevelList().GetLevels(true)) {
         EXPECT_NE(StoryTools::GetLevelTitle(level.BareName()), "") << level.BareName();
     }

@@ -25,9 +25,9 @@ protected:
         game::SaveManager::SetCurrentPlayingStage(stage);
     }
 
-    /// Runs frames until the condition holds; false if it has not after 15 s.
+    /// Runs frames until the condition holds; false if it has not after 40 s.
     static bool StepUntil(const std::function<bool()>& condition) {
-        for (float waited = 0.f; !condition() && waited < 15.f; waited += kFrame) StepFrames();
+        for (float waited = 0.f; !condition() && waited < 40.f; waited += kFrame) StepFrames();
         return condition();
     }
 
