@@ -1,5 +1,6 @@
 #include "core/config/ConfigTools.h"
 #include "core/strings/StringManager.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "story/scenes/EndStoryCanvasScript.h"
 #include "story/scenes/StoryTools.h"
