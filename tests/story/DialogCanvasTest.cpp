@@ -1,5 +1,6 @@
 #include "story/dialogs/DialogCanvas.h"
 
+#include "core/strings/StringManager.h"
 #include "engine/ui/Text.h"
 #include "story/dialogs/SingleDialogObject.h"
 #include "story/tutorials/IntroManager.h"
@@ -80,6 +81,19 @@ TEST_F(DialogCanvasTest, WithEveryBubbleTakenAQueuedLineWaitsAndAnInstantOneIsDr
     StepSeconds(0.8f);
     EXPECT_THAT(Said(), ElementsAre("No", "Yes", "Yes"));
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(DialogCanvasTest, ACheckpointWithoutLinesOfItsOwnGetsTheLevelsCommonOnes) {
+    std::vector<DialogSequence>& all = StringManager::GetAllDialogs()->DialogSequences;
+    all.emplace_back(Lines({"Yes"})).SequenceId = "Yard_mp";
+    all.emplace_back(Lines({"No"})).SequenceId = "Yard_mp2";
+    for (const auto& [checkpoint, line] : {std::pair(1, "Yes"), {2, "No"}, {3, "Yes"}}) {
+        dialogs->QueueMidpointDialog(checkpoint);
+        StepFrames();
+        EXPECT_THAT(Said(), ElementsAre(line));
+        StepSeconds(1.1f + kFades);
+    }
+    all.resize(all.size() - 2);
 }
 
 TEST_F(DialogCanvasTest, AnEmptyInstantSequenceEndsAtOnce) {

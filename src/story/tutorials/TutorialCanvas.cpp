@@ -22,6 +22,7 @@ constexpr float kGlideRate = 10.f;  ///< Per second.
 // Layout units.
 constexpr float kWidestCard = 960.f;
 constexpr float kNarrowestSideCard = 480.f;
+constexpr float kCardBetweenControls = 700.f;  ///< On a 4:3 screen, clear of the key prompts.
 constexpr float kScreenMargin = 36.f;
 constexpr float kPadding = 36.f;
 constexpr float kPromptHeight = 60.f;
@@ -34,6 +35,12 @@ constexpr float kHeights[] = {0.7f, -1.f, 1.f, -0.6f, 0.35f, -0.3f, 0.f};
 /// The width of the sky on either side of the level.
 float RoomBesideLevel(Vec2 canvas) {
     return canvas.x / 2.f - canvas.y * kHalfLevel - 2.f * kScreenMargin;
+}
+
+float CardWidth(Vec2 canvas) {
+    const float beside = RoomBesideLevel(canvas);
+    if (beside >= kNarrowestSideCard) return std::min(kWidestCard, beside);
+    return std::min(canvas.x > canvas.y ? kCardBetweenControls : kWidestCard, canvas.x - 2.f * kScreenMargin);
 }
 
 int LeadingLineBreaks(std::string_view plain) {
@@ -130,8 +137,7 @@ void TutorialCanvas::OnLateUpdate() {
 
 void TutorialCanvas::FitCard() {
     const Vec2 canvas = _canvas->Size();
-    const float beside = RoomBesideLevel(canvas);
-    const float width = std::min(kWidestCard, beside >= kNarrowestSideCard ? beside : canvas.x - 2.f * kScreenMargin);
+    const float width = CardWidth(canvas);
     const float promptHeight = _nextText->IsEnabled() ? kPromptHeight : 0.f;
 
     // The words stand on the prompt. Blank lines before them hang out of the top of the card.
