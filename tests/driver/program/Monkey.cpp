@@ -134,6 +134,18 @@ Vec2 Monkey::AnywhereOnScreen() {
     return Vec2(Screen::Size()) * Vec2{Roll(0.f, 1.f), Roll(0.f, 1.f)};
 }
 
+/// A tutorial cannot be left, and a step may want a path drawn, or one erased, or the bee picked again.
+void Monkey::ObeyTutorial() {
+    const game::BeeScript* bee = World::Find<game::BeeScript>();
+    if (!bee) return Tap("Return");
+    if (!bee->isValidPath) return DrawForABee();
+    const Vec3 place = Roll(0.f, 1.f) < 0.5f ? bee->PathEnd() : bee->GetTransform()->Position();
+    _hands.MovePointer(Eyes::WorldToScreen(place));
+    _hands.PressPointer();
+    _session.Play(1.f);
+    _hands.ReleasePointer();
+}
+
 void Monkey::FindTheMap() {
     const double end = _session.Seconds() + kPatienceSeconds;
     while (Eyes::CurrentState() != State::Map && !World::IsQuitRequested()) {
@@ -141,6 +153,8 @@ void Monkey::FindTheMap() {
         const float chance = Roll(0.f, 1.f);
         if (chance < 0.2f || IsOpen("ExitMenuCanvas")) {
             Tap("Escape");
+        } else if (Eyes::CurrentState() == State::Tutorial) {
+            ObeyTutorial();
         } else if (chance < 0.4f || !ClickFirstOf({"MapButton", "SkipButton", "PauseButton"})) {
             Stroke({Vec2(Screen::Size()) * Vec2(0.5f, 0.02f)});
         }

@@ -20,6 +20,7 @@ private:
     void Act();
     void Scribble();
     void DrawForABee();
+    void ObeyTutorial();
     void ClickAButton();
     void PressAKey();
     void PressAPadButton();
