@@ -79,9 +79,16 @@ std::string NameOfType(const TypeInfo& type) {
         case Kind::List: return NameOfType(*type.element) + "[]";
         default: break;
     }
-    std::string name = type.name.empty() ? std::string(EnumName(type.kind)) : type.name;
-    for (size_t at; (at = name.find("::")) != name.npos;) name.replace(at, 2, "+");
-    return name;
+    // Nested C++ names are written with "+" between the scopes, as level files spell them.
+    const std::string_view scoped = type.name.empty() ? EnumName(type.kind) : std::string_view(type.name);
+    std::string name;
+    for (size_t from = 0;;) {
+        const size_t at = scoped.find("::", from);
+        name.append(scoped.substr(from, at - from));
+        if (at == scoped.npos) return name;
+        name += '+';
+        from = at + 2;
+    }
 }
 
 const TypeInfo* GetType(std::string_view name, const FieldInfo* field) {
