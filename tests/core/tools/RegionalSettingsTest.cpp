@@ -11,6 +11,8 @@
 #include "core/prefs/PemberPrefs.h"
 #include "core/sound/SoundManager.h"
 #include "core/strings/DialogData.h"
+#include "core/strings/StringManager.h"
+#include "engine/scene/Template.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
 #include "support/WorldTest.h"
@@ -73,6 +75,20 @@ TEST_F(RegionalSettings, TheSoundTableReadsTheSame) {
         return volumes;
     });
     EXPECT_EQ(usual.back(), 0.5);
+    EXPECT_EQ(comma, usual);
+}
+
+TEST_F(RegionalSettings, TheStringTableReadsTheSame) {
+    PPrefWrapper::SetInt("LANGUAGE", Language::GERMAN);
+    const auto [usual, comma] = UnderBothSettings([] {
+        Instantiate(Template{"Prefabs/Managers/StringManager"});
+        StringManager& strings = *StringManager::Instance();
+        std::vector<std::string> texts;
+        for (int id = -1; id < 355; ++id) texts.push_back(strings.GetString(id));
+        strings.GetObject()->DestroyNow();
+        return texts;
+    });
+    EXPECT_EQ(usual.at(static_cast<int>(qm_string::Yes) + 1), "Ja");
     EXPECT_EQ(comma, usual);
 }
 
