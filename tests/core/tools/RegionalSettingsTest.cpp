@@ -24,6 +24,14 @@ namespace fs = std::filesystem;
 
 constexpr const char* kCommaLocale = "de_DE.UTF-8";
 
+/// What the German setting does to C++ streams: a comma before the decimals, and a point between thousands. The
+/// locale that it is given to owns it.
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
 class RegionalSettings : public WorldTest {
 protected:
     /// Few machines have a German setting installed, so the suite builds one of its own.
@@ -47,7 +55,8 @@ protected:
 
     static void UseCommaSetting(bool comma) {
         std::setlocale(LC_ALL, comma ? kCommaLocale : "C");
-        std::locale::global(comma ? std::locale(kCommaLocale) : std::locale::classic());
+        // The C++ side is made by hand: a named locale would be loaded through a path that leaks inside the C library.
+        std::locale::global(comma ? std::locale(std::locale::classic(), new CommaDecimals) : std::locale::classic());
     }
 
     /// What a reader makes of its input under the usual setting and under the comma one.
