@@ -1,5 +1,8 @@
 #include "core/config/ConfigTools.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "core/tools/Paths.h"
@@ -39,7 +42,9 @@ std::optional<Json> GetValue(std::string_view key) {
 std::optional<int> GetInt(std::string_view key) {
     const std::optional<Json> value = GetValue(key);
     if (!value || !value->is_number()) return std::nullopt;
-    return value->get<int>();
+    // A number beyond an int, as 1e10 or 5000000000, counts as the nearest one that fits.
+    constexpr double kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::trunc(value->get<double>()), kLowest, kHighest));
 }
 
 void SaveConfig(const Json& config) {
@@ -56,8 +61,6 @@ void PopulateGameControlModes(GameControl& /*gameControl*/) {
     GameControl::ShieldForBoth = GetInt("shieldForBoth") == 1;
     GameControl::FreezeImmediately = GetInt("freezeImmediately") == 1;
     GameControl::MaxStartingScore = GetInt("maxStartingScore").value_or(GameControl::MaxStartingScore);
-    // "crystalIsStar", "shieldForBoth", "freezeImmediately") == 1; MaxStartingScore = GetInt("maxStartingScore") if
-    // there is one
 }
 
 const LevelConfigFile& GetLevelConfig() {

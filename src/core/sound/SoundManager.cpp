@@ -26,18 +26,23 @@ float FaderDecibels(float ratio) {
     return AudioMixer::kSilence * (1.f - Clamp01(ratio));
 }
 
-/// The stored ratio. The first run stores full volume.
+/// The stored ratio. The first run stores full volume, and so does one that finds something no toggle writes.
 float ReadVolumePreference(std::string_view key) {
-    constexpr float kAbsent = 2.f;
-    const float ratio = PPrefWrapper::GetFloat(key, kAbsent);
-    if (ratio < kAbsent) return ratio;
-    PPrefWrapper::SetFloat(key, 1.f);
-    return 1.f;
+    const float ratio = SoundManager::StoredVolume(key);
+    if (ratio == 1.f) PPrefWrapper::SetFloat(key, ratio);
+    return ratio;
 }
 
 }  // namespace
 
 REGISTER_COMPONENT(SoundManager);
+
+float SoundManager::StoredVolume(std::string_view key) {
+    // The preference's own default: any value from 2 up stands for absent.
+    constexpr float kAbsent = 2.f;
+    const float ratio = PPrefWrapper::GetFloat(key, kAbsent);
+    return std::isnan(ratio) || ratio >= kAbsent ? 1.f : Clamp01(ratio);
+}
 
 void SoundManager::Describe(Fields<SoundManager>& fields) {
     fields.Add("audios", &SoundManager::audios).Add("chanceToPad", &SoundManager::chanceToPad);

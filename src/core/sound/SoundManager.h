@@ -37,6 +37,9 @@ public:
     static SoundManager* Instance();
     static bool Exists() { return _instance; }
 
+    /// A stored volume ratio ("MUSICVOL", "SOUNDVOL") from 0 to 1. Absent, or something no toggle writes, is full.
+    static float StoredVolume(std::string_view key);
+
     /// The rows that can be read. An id is a position in this list, whatever the row's id cell says.
     static std::vector<Sound> ParseSoundTable(std::string_view text);
 

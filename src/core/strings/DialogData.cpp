@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "core/Prelude.h"
+#include "core/tools/TextTools.h"
 
 namespace game {
 namespace {
@@ -29,7 +30,8 @@ Dialog ReadDialog(pugi::xml_node element) {
     if (const auto speaker = element.child("Speaker")) dialog.Speaker = speaker.child_value();
     dialog.TextId = element.child_value("TextId");
     dialog.Example = element.child_value("Example");
-    dialog.Duration = element.child("Duration").text().as_float(dialog.Duration);
+    // The library's own number reader follows the process's regional settings; a decimal comma would cut 1.5 to 1.
+    dialog.Duration = TextTools::ParseFloat(element.child_value("Duration")).value_or(dialog.Duration);
     return dialog;
 }
 

@@ -25,6 +25,9 @@ public:
     /// Draws the characters ahead of their first use.
     void Prepare(std::string_view characters, const TextStyle& style);
 
+    /// How many glyphs have been drawn, counting each size and outline apart.
+    size_t Count() const { return _entries.size(); }
+
     /// Starts afresh if many sizes and scripts have piled up. Call it between frames: it invalidates every entry.
     void Trim();
 

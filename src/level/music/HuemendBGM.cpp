@@ -1,6 +1,5 @@
 #include "level/music/HuemendBGM.h"
 
-#include "core/prefs/PPrefWrapper.h"
 #include "core/prefs/PlayerPrefString.h"
 #include "engine/scene/Fields.h"
 
@@ -33,7 +32,8 @@ void HuemendBGM::BeginPlay() {
 }
 
 void HuemendBGM::StartBGM(bool fade, float fadeDur) {
-    const float padVolume = bgmVol * PPrefWrapper::GetFloat(PlayerPrefString::MUSICVOL, 1.f);
+    // The product is not kept: music switched off for one start must not silence the pads of every later one.
+    const float padVolume = bgmVol * SoundManager::StoredVolume(PlayerPrefString::MUSICVOL);
     SoundManager::Instance()->InitStage(soundList.melodyList, soundList.padsList, padVolume, fade, fadeDur);
 }
 

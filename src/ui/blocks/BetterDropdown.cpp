@@ -1,6 +1,7 @@
 #include "ui/blocks/BetterDropdown.h"
 
 #include "core/strings/StringManager.h"
+#include "core/tools/UIEventSyncExtensions.h"
 #include "core/tween/DelayedCalls.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
@@ -81,7 +82,7 @@ DropdownMenuItem& BetterDropdown::AddEntry(const MenuOption& option) {
     if (option.OnInit) option.OnInit(*item);
 
     Toggle* toggle = item->GetToggle();
-    toggle->SetOnWithoutNotify(false);
+    UIEventSyncExtensions::SetValue(toggle, false);
     if (!_dropdownMenuItems.empty()) {
         toggle->Up = _dropdownMenuItems.back()->GetToggle();
         toggle->Up->Down = toggle;
@@ -107,7 +108,7 @@ void BetterDropdown::BuildFromNames() {
 
 void BetterDropdown::MakeCurrent(DropdownMenuItem* item) {
     if (DropdownMenuItem* previous = std::exchange(CurrItem, item); previous && previous != item) {
-        previous->GetToggle()->SetOnWithoutNotify(false);
+        UIEventSyncExtensions::SetValue(previous->GetToggle(), false);
         previous->UnHighlight();
     }
     item->SetToggle(true);
@@ -124,7 +125,7 @@ void BetterDropdown::SetSelectionToSelectedToggle() {
         TweenUtilities::RunAfterFrame(item, [item] { item->OnSelected(true, true); });
     }
     // So that pressing the current entry switches it on, and counts as a choice.
-    toggle->SetOnWithoutNotify(false);
+    UIEventSyncExtensions::SetValue(toggle, false);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "ui/blocks/DropdownMenuItem.h"
 
 #include "core/tools/ColourTools.h"
+#include "core/tools/UIEventSyncExtensions.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
@@ -53,7 +54,7 @@ void DropdownMenuItem::TintTo(Color colour) {
 
 void DropdownMenuItem::SetToggle(bool isOn) {
     if (!_toggle) return UnHighlight();
-    _toggle->SetOnWithoutNotify(isOn);
+    UIEventSyncExtensions::SetValue(_toggle, isOn);
     Highlight();
 }
 

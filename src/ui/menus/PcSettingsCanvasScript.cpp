@@ -3,6 +3,7 @@
 #include "core/prefs/SaveManager.h"
 #include "core/strings/StringManager.h"
 #include "core/tools/GeneralTools.h"
+#include "core/tools/UIEventSyncExtensions.h"
 #include "core/tween/DelayedCalls.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
@@ -46,7 +47,7 @@ void PcSettingsCanvasScript::Describe(Fields<PcSettingsCanvasScript>& fields) {
 void PcSettingsCanvasScript::OnCreate() {
     _previousFullscreen = Screen::IsFullScreen();
     _previousResolution = Screen::CurrentResolution();
-    _fullscreenToggle->SetOnWithoutNotify(_previousFullscreen);
+    UIEventSyncExtensions::SetValue(_fullscreenToggle, _previousFullscreen);
     _fullscreenToggle->OnValueChanged.Subscribe(this, &PcSettingsCanvasScript::OnFullScreenToggle);
     _languageDropdown->OnCloseDropdown.Subscribe(
         this, [this] { ShowControlsFor(*_languageDropdown, *_languageSelectButton, *_languageBox); });
@@ -153,7 +154,7 @@ void PcSettingsCanvasScript::OnFullScreenToggle(bool isFullscreen) {
 void PcSettingsCanvasScript::OnLateUpdate() {
     if (std::exchange(_doNotCheckAltEnter, false)) return;
     if (const bool fullScreen = Screen::IsFullScreen(); fullScreen != _previousFullscreen) {
-        _fullscreenToggle->SetOnWithoutNotify(fullScreen);
+        UIEventSyncExtensions::SetValue(_fullscreenToggle, fullScreen);
         SaveManager::SetFullscreen(fullScreen);
         Screen::SetResolution({_previousResolution.width, _previousResolution.height}, fullScreen);
         RefreshSelectedResolutionSoon();

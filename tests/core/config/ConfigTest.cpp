@@ -82,9 +82,12 @@ TEST_F(Config, TheFirstRowWithEnoughCellsAnswers) {
 }
 
 TEST_F(Config, OnlyNumbersInAReadableFileCount) {
-    UseModes(R"({"on": 1, "text": "1"})");
+    UseModes(R"({"on": 1, "text": "1", "half": 1.5, "huge": 1e300, "below": -5000000000})");
     EXPECT_EQ(GetInt("on"), 1);
     EXPECT_FALSE(GetInt("text"));
+    EXPECT_EQ(GetInt("half"), 1);
+    EXPECT_EQ(GetInt("huge"), std::numeric_limits<int>::max());
+    EXPECT_EQ(GetInt("below"), std::numeric_limits<int>::min());
     UseModes(R"({"on": 1)");
     EXPECT_FALSE(GetValue("on"));
 }

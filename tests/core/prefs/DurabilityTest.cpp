@@ -135,7 +135,13 @@ TEST_P(Durability, ACutFileIsKeptAndItsStartIsStillRead) {
     const std::string cut = Files::Read(File())->substr(0, 205);
     Files::WriteAtomically(File(), cut);
     Crash();
+    std::vector<std::string> warnings;
+    const Log::Listener listener([&](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Warning) warnings.emplace_back(message);
+    });
     EXPECT_EQ(PPrefWrapper::GetInt("KEY1"), 7);
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::EndsWith(
+                              fmt::format("is damaged; kept as {}.damaged-1", File().filename().string()))));
 
     StepFrames();
     Crash();

@@ -80,10 +80,12 @@ TEST_F(SoundManagerTest, APlayOnceSoundIsSuppressedOnlyWhileItPlays) {
 TEST_F(SoundManagerTest, TheFirstRunStoresFullVolumeAndALaterOneObeysWhatIsStored) {
     EXPECT_EQ(PPrefWrapper::GetFloat("SOUNDVOL"), 1.f);
     PPrefWrapper::SetFloat("SOUNDVOL", 0);
+    PPrefWrapper::SetFloat("MUSICVOL", 1.5f);
     Sounds().GetObject()->DestroyNow();
     EXPECT_FALSE(Sounds().OnSound());
     EXPECT_EQ(Audio::Mixer().GetFloat("SfxVolume"), -80.f);
     EXPECT_EQ(Audio::Mixer().GetFloat("MusicVolume"), 0.f);
+    EXPECT_EQ(PPrefWrapper::GetFloat("MUSICVOL"), 1.f);
 
     const Ref<Object> second = Instantiate(Template{"Prefabs/Managers/SoundManager"});
     StepFrames();

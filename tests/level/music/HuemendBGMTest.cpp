@@ -40,10 +40,13 @@ TEST_F(HuemendBGMTest, OnlyTheFirstStartFromTheMapFadesInSlowly) {
 
 TEST_F(HuemendBGMTest, AStartWithTheMusicOffDoesNotSilenceLaterPads) {
     HuemendBGM& music = Add("Prefabs/Music/Meadow");
-    for (const float preference : {0.f, 1.f}) {
+    // What is stored, and the share of the pads' own volume that they start at. Nonsense reads as the nearest sense.
+    const std::pair<float, float> cases[] = {{0.f, 0.f},  {1.f, 1.f}, {0.f, 0.f}, {1.5f, 1.f},
+                                             {-3.f, 0.f}, {7.f, 1.f}, {NAN, 1.f}};
+    for (const auto& [preference, share] : cases) {
         PPrefWrapper::SetFloat("MUSICVOL", preference);
         music.StartBGM(false, 0);
-        EXPECT_EQ(Volume(SoundManager::PADS), 0.8f * preference);
+        EXPECT_EQ(Volume(SoundManager::PADS), 0.8f * share) << preference;
     }
 }
 
