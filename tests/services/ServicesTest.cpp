@@ -11,6 +11,7 @@
 #include "platform/Settings.h"
 #include "platform/formats/Crypto.h"
 #include "platform/net/Network.h"
+#include "platform/services/AnalyticsClient.h"
 #include "platform/services/GamesService.h"
 #include "platform/services/LocalStoreClient.h"
 #include "platform/storage/Files.h"
@@ -271,6 +272,33 @@ TEST_F(ServicesTest, ARatingIsReportedOnComingBackFromTheStore) {
                                                          "InGame Review Viewed", "InGame Review Submitted"));
     EXPECT_EQ(opened, "https://store.example/huemend");
     EXPECT_FALSE(prompt);
+}
+
+TEST_F(ServicesTest, WithoutAStorePageTheReviewAnswersWithAnError) {
+    StartUp();
+    RateMeManager::Instance->ShowPopup();
+    const Ref<RateMeView> prompt = World::Find<RateMeView>();
+    prompt->LeaveRating();
+    EXPECT_THAT(TakeErrors(), ElementsAre("StoreNotFound"));
+    const std::vector<std::string> names = AwaitNames(5);
+    EXPECT_THAT(std::span(names).subspan(3), ElementsAre("InGame Review Viewed", "InGame Review Clicked"));
+    EXPECT_FALSE(prompt);
+}
+
+TEST_F(ServicesTest, UnsentEventsAreKeptWithinABound) {
+    refusals = 1'000'000;
+    StartUp();
+    const size_t sent = AnalyticsClient::kMostKept + 5;
+    for (size_t level = 1; level <= sent; ++level) {
+        AnalyticsUtilities::CreateAnalyticsEvent(fmt::format("Event{}", level));
+    }
+    StepFor(100ms);
+    refusals = 0;
+    const std::vector<Json> events = Await("engine", AnalyticsClient::kMostKept);
+    StepFor(500ms);
+    EXPECT_EQ(Await("engine", 0).size(), AnalyticsClient::kMostKept);
+    EXPECT_EQ(events.front()["event"], "Event6");
+    EXPECT_EQ(events.back()["event"], fmt::format("Event{}", sent));
 }
 
 using AchievementsTest = WorldTest;
