@@ -47,6 +47,7 @@ protected:
             authorization = request.get_header_value("Authorization");
             response.status = refusals-- > 0 ? 500 : 200;
             const Json body = Json::parse(request.body);
+            if (response.status == 200) _batches[body["channel"]].push_back(body["batch"].size());
             for (const Json& event : body["batch"]) {
                 if (response.status != 200) continue;
                 // As a collector does, it drops a repeat whose first answer the client never got.
@@ -112,6 +113,20 @@ protected:
         return events;
     }
 
+    /// The sizes of the batches that the server has accepted.
+    std::vector<size_t> Batches(const std::string& channel) {
+        const std::lock_guard lock(_mutex);
+        return _batches[channel];
+    }
+
+    /// Frames of game time, each with a moment of real time for a request to go out.
+    static void StepSlowly(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            StepFrames();
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+
     std::vector<std::string> AwaitNames(size_t count) {
         std::vector<std::string> names;
         for (const Json& event : Await("publisher", count)) names.push_back(event["event"]);
@@ -131,6 +146,7 @@ private:
     std::mutex _mutex;
     std::map<std::string, std::vector<Json>> _received;
     std::set<std::string> _messageIds;
+    std::map<std::string, std::vector<size_t>> _batches;
     std::jthread _listening;
 };
 
@@ -283,6 +299,22 @@ TEST_F(ServicesTest, WithoutAStorePageTheReviewAnswersWithAnError) {
     const std::vector<std::string> names = AwaitNames(5);
     EXPECT_THAT(std::span(names).subspan(3), ElementsAre("InGame Review Viewed", "InGame Review Clicked"));
     EXPECT_FALSE(prompt);
+}
+
+TEST_F(ServicesTest, EventsGoOutOnceFlushAtHaveGatheredOrFlushIntervalHasPassed) {
+    Settings::Set("flushAt", "4");
+    Settings::Set("flushInterval", "60");
+    StartUp();
+    StepSlowly(20);
+    EXPECT_THAT(Batches("publisher"), testing::IsEmpty()) << "three events, and seconds since the start";
+    SegmentAPI::Instance()->Track(Actions::GameCompleted);
+    Await("publisher", 4);
+    SegmentAPI::Instance()->Track(Actions::GameCompleted);
+    StepSlowly(20);
+    EXPECT_THAT(Batches("publisher"), ElementsAre(4));
+    StepSeconds(60.f);
+    Await("publisher", 5);
+    EXPECT_THAT(Batches("publisher"), ElementsAre(4, 1));
 }
 
 TEST_F(ServicesTest, UnsentEventsAreKeptWithinABound) {
