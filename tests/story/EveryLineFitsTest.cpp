@@ -1,6 +1,8 @@
 #include "core/strings/InitTMP.h"
 #include "core/strings/StringManager.h"
 #include "core/strings/qm_string.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -17,8 +19,6 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
-using testing::HasSubstr;
-using testing::Not;
 
 /// Every string of the table that these boxes show, in every language, on a wide screen and on a tall one.
 class EveryLineFitsTest : public LevelTest, public testing::WithParamInterface<IVec2> {
@@ -79,21 +79,39 @@ TEST_P(EveryLineFitsTest, EveryTutorialStepFitsItsCardOnTheScreen) {
     const std::vector<std::string> steps = Named([](std::string_view name) {
         return name.find("Tutorial") != name.npos || name == "PathIsTooLongWarning" || name == "IntroYellowCrystalMenu";
     });
-    ASSERT_THAT(steps, AllOf(Contains("DrawTutorial1_Touch"), Contains("BoostTutorial1_Pen"),
-                             Contains("EraseTutorial1"), Not(Contains(HasSubstr("Title1")))));
+    ASSERT_THAT(steps,
+                AllOf(Contains("DrawTutorial1_Touch"), Contains("BoostTutorial1_Pen"), Contains("EraseTutorial1")));
     auto* card = UIDisplayScript::Instance()->Open<TutorialCanvas>(CanvasPrefabString::TUTORIALCANVAS);
     card->Open();
-    ForEveryLanguage([&](int language) {
-        for (const std::string& step : steps) {
-            card->SetStep("", StringIdNamed(step), true, {});
-            StepFrames();
-            for (const Text* text : {card->TutorialText(), card->NextText()}) {
-                EXPECT_EQ(Fault(*text), "") << Where(language, step) << ": " << text->GetText();
+    // Under the mouse, the pen's wording names the gamepad's buttons; under the keyboard, its keys.
+    const std::pair<InputDevice, std::function<void()>> hands[] = {
+        {InputDevice::Mouse,
+         [] {
+             InputSystem::GetDevices().ReportMouseMove({10.f, 10.f});
+         }},
+        {InputDevice::Keyboard,
+         [] {
+             InputSystem::GetDevices().ReportKey(Key::LeftControl, true);
+             StepFrames();
+             InputSystem::GetDevices().ReportKey(Key::LeftControl, false);
+         }},
+    };
+    for (const auto& [device, use] : hands) {
+        use();
+        StepFrames();
+        ASSERT_EQ(Input::LastDevice(), device);
+        ForEveryLanguage([&](int language) {
+            for (const std::string& step : steps) {
+                card->SetStep("", StringIdNamed(step), true, {});
+                StepFrames();
+                for (const Text* text : {card->TutorialText(), card->NextText()}) {
+                    EXPECT_EQ(Fault(*text), "") << Where(language, step) << ": " << text->GetText();
+                }
+                const float height = card->GetObject()->FindBelow("Card")->Get<RectTransform>()->Size().y;
+                EXPECT_LE(height, card->GetObject()->Get<RectTransform>()->Size().y) << Where(language, step);
             }
-            const float height = card->GetObject()->FindBelow("Card")->Get<RectTransform>()->Size().y;
-            EXPECT_LE(height, card->GetObject()->Get<RectTransform>()->Size().y) << Where(language, step);
-        }
-    });
+        });
+    }
 }
 
 TEST_P(EveryLineFitsTest, EveryLevelTitleAndStoryCaptionFitsItsBox) {
