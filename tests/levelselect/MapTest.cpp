@@ -1,8 +1,11 @@
 #include "core/config/ConfigTools.h"
 #include "core/config/StagesManager.h"
 #include "core/prefs/SaveManager.h"
+#include "core/strings/InitTMP.h"
+#include "core/strings/StringManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "engine/window/Display.h"
 #include "level/flow/LevelSequence.h"
 #include "level/flow/ScreenFade.h"
 #include "levelselect/MenuCamera.h"
@@ -17,6 +20,7 @@
 #include "levelselect/stories/StoryMenu.h"
 #include "levelselect/stories/StoryMenuButton.h"
 #include "levelselect/walking/WalkingLevelSelect.h"
+#include "services/startup/Controller.h"
 #include "support/WidgetTest.h"
 
 namespace game {
@@ -215,6 +219,42 @@ TEST_F(MapTest, TheWalkingMenuShowcasesAndThenRestsAtTheWorldPlayedLast) {
     EXPECT_EQ(colouredShare("World1"), 1.f);
     EXPECT_THAT(colouredShare("World2"), testing::AllOf(testing::Gt(0.f), testing::Lt(1.f)));
     EXPECT_LT(colouredShare("World3"), 0.f);
+}
+
+TEST_F(MapTest, EveryLabelOfTheStartTheTitleAndTheMapFitsInEveryLanguage) {
+    // Only the table's strings: a door's numbers are the same in every language.
+    const auto fits = [](const std::string& where) {
+        int checked = 0;
+        for (int language = 0; language < Language::TOTAL; ++language) {
+            StringManager::Instance()->ChangeLanguage(language);
+            StepFrames();
+            for (const Text* text : World::FindAll<Text>()) {
+                const bool shown = text->IsEnabled() && text->GetObject()->IsActiveInScene();
+                if (!shown || !text->Get<InitTMP>()) continue;
+                const TextLayout& layout = text->Typeset();
+                EXPECT_FALSE(layout.overflows) << where << ": " << text->GetText();
+                EXPECT_EQ(layout.missingGlyphs, 0) << where << ": " << text->GetText();
+                ++checked;
+            }
+        }
+        StringManager::Instance()->ChangeLanguage(Language::ENGLISH);
+        return checked / Language::TOTAL;
+    };
+    Win(40);
+    for (const IVec2 size : {IVec2(1280, 720), IVec2(720, 1280)}) {
+        const Display window{size};
+        const std::string screen = fmt::format(" at {}x{}", size.x, size.y);
+        OpenMap(0, "StartUp");
+        EXPECT_GE(fits("the loading view" + screen), 1);
+        World::Find<KestrelDemo::Controller>()->DisplayView(KestrelDemo::ViewIds::UpdateGame);
+        EXPECT_GE(fits("the update view" + screen), 2);
+        SaveManager::ClearGotoLevelSelectionLevel();
+        Scenes::Open("LevelSelectionCircle");
+        StepSeconds(2.2f);
+        EXPECT_GE(fits("the title" + screen), 1);
+        OpenMap();
+        EXPECT_GE(fits("the map" + screen), 5);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 #include <thread>
 
 #include "engine/scene/Scenes.h"
@@ -8,6 +11,7 @@
 #include "platform/Settings.h"
 #include "platform/formats/Crypto.h"
 #include "platform/net/Network.h"
+#include "platform/services/AnalyticsClient.h"
 #include "platform/services/GamesService.h"
 #include "platform/services/LocalStoreClient.h"
 #include "platform/storage/Files.h"
@@ -38,11 +42,20 @@ protected:
             response.set_content(config, "application/json");
         });
         _server.Post("/events", [this](const httplib::Request& request, httplib::Response& response) {
+            while (stalling) std::this_thread::sleep_for(10ms);
             const std::lock_guard lock(_mutex);
+            authorization = request.get_header_value("Authorization");
             response.status = refusals-- > 0 ? 500 : 200;
             const Json body = Json::parse(request.body);
+            if (response.status == 200) _batches[body["channel"]].push_back(body["batch"].size());
             for (const Json& event : body["batch"]) {
-                if (response.status == 200) _received[body["channel"]].push_back(event);
+                if (response.status != 200) continue;
+                // As a collector does, it drops a repeat whose first answer the client never got.
+                if (_messageIds.insert(event["messageId"]).second) {
+                    _received[body["channel"]].push_back(event);
+                } else {
+                    ++repeats;
+                }
             }
         });
         const std::string address = fmt::format("http://127.0.0.1:{}", _server.bind_to_any_port("127.0.0.1"));
@@ -50,7 +63,9 @@ protected:
         while (!_server.is_running()) std::this_thread::yield();
         Settings::Set("remoteConfigUrl", address + "/config");
         Settings::Set("analyticsUrl", address + "/events");
+        Settings::Set("analyticsWriteKey", "secret-write-key");
         Network::Pretend(true);
+        longestFrame = {};
     }
 
     ~ServicesTest() override {
@@ -65,7 +80,9 @@ protected:
     static bool StepUntil(const std::function<bool()>& done) {
         for (const auto end = std::chrono::steady_clock::now() + 60s; !done(); std::this_thread::sleep_for(200us)) {
             if (std::chrono::steady_clock::now() > end) return false;
+            const auto start = std::chrono::steady_clock::now();
             StepFrames();
+            longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - start);
         }
         return true;
     }
@@ -81,6 +98,12 @@ protected:
         return true;
     }
 
+    /// Lets the game run for a while of real time, for what the server might still be sent.
+    static void StepFor(std::chrono::steady_clock::duration wait) {
+        const auto end = std::chrono::steady_clock::now() + wait;
+        StepUntil([end] { return std::chrono::steady_clock::now() > end; });
+    }
+
     std::vector<Json> Await(const std::string& channel, size_t count) {
         std::vector<Json> events;
         EXPECT_TRUE(StepUntil([&] {
@@ -88,6 +111,20 @@ protected:
             return (events = _received[channel]).size() >= count;
         }));
         return events;
+    }
+
+    /// The sizes of the batches that the server has accepted.
+    std::vector<size_t> Batches(const std::string& channel) {
+        const std::lock_guard lock(_mutex);
+        return _batches[channel];
+    }
+
+    /// Frames of game time, each with a moment of real time for a request to go out.
+    static void StepSlowly(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            StepFrames();
+            std::this_thread::sleep_for(10ms);
+        }
     }
 
     std::vector<std::string> AwaitNames(size_t count) {
@@ -99,11 +136,17 @@ protected:
     std::string config = "{}";
     std::atomic<bool> stalling = false;
     int refusals = 0;
+    std::string authorization;  ///< Of the last batch posted.
+    int repeats = 0;            ///< Events received again, after an answer was lost.
+    /// In real time, over every frame that `StepUntil` has stepped.
+    static inline std::chrono::steady_clock::duration longestFrame{};
 
 private:
     httplib::Server _server;
     std::mutex _mutex;
     std::map<std::string, std::vector<Json>> _received;
+    std::set<std::string> _messageIds;
+    std::map<std::string, std::vector<size_t>> _batches;
     std::jthread _listening;
 };
 
@@ -129,9 +172,52 @@ TEST_F(ServicesTest, OnlyASoundAnswerWithAHigherMinimumHoldsTheGameBack) {
     EXPECT_FALSE(FirebaseController::IsOlder("1.4.2", "1.4.2.0") || FirebaseController::IsOlder("2.0", "1.9.9"));
 }
 
-TEST_F(ServicesTest, AServerThatNeverAnswersIsGivenUpOn) {
+TEST_F(ServicesTest, AServerThatNeverAnswersIsGivenUpOnAndHoldsNoFrame) {
     stalling = true;
+    const auto began = std::chrono::steady_clock::now();
     EXPECT_TRUE(StartUp());
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 8s);
+    stalling = false;
+    EXPECT_THAT(AwaitNames(3), ElementsAre("Application Installed", "Application Opened", "Game Started"));
+    // A request that waited for its answer would have held a frame for seconds.
+    EXPECT_LT(longestFrame, 100ms);
+}
+
+/// A certificate for 127.0.0.1 that no authority has signed.
+std::pair<std::unique_ptr<X509, decltype(&X509_free)>, std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>>
+SelfSigned() {
+    constexpr long kValidSeconds = 3600;
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), &EVP_PKEY_free);
+    std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), &X509_free);
+    X509_set_version(certificate.get(), 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), kValidSeconds);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    return {std::move(certificate), std::move(key)};
+}
+
+TEST_F(ServicesTest, AServerWhoseCertificateNobodyVouchesForIsNotBelieved) {
+    const auto [certificate, key] = SelfSigned();
+    httplib::SSLServer secure(certificate.get(), key.get());
+    secure.Get("/config", [](const auto&, httplib::Response& response) {
+        response.set_content(R"({"MinAppVersion": "99.0"})", "application/json");
+    });
+    const int port = secure.bind_to_any_port("127.0.0.1");
+    const std::jthread listening([&] { secure.listen_after_bind(); });
+    while (!secure.is_running()) std::this_thread::yield();
+
+    httplib::Client trusting(fmt::format("https://127.0.0.1:{}", port));
+    trusting.enable_server_certificate_verification(false);
+    EXPECT_EQ(trusting.Get("/config")->status, 200);
+    Settings::Set("remoteConfigUrl", fmt::format("https://127.0.0.1:{}/config", port));
+    EXPECT_TRUE(StartUp());
+    secure.stop();
 }
 
 TEST_F(ServicesTest, BothChannelsDeliverInOrderOnceDespiteRefusals) {
@@ -145,6 +231,7 @@ TEST_F(ServicesTest, BothChannelsDeliverInOrderOnceDespiteRefusals) {
     EXPECT_EQ(started["context"]["app"]["name"], "Huemend");
     EXPECT_EQ(ended["event"], "LevelEnd007");
     EXPECT_EQ(ended["properties"]["Red Path Cost"], -1);
+    EXPECT_EQ(authorization, "Bearer secret-write-key");
 }
 
 TEST_F(ServicesTest, OfflineEventsSurviveAQuitAndArriveFirst) {
@@ -157,6 +244,21 @@ TEST_F(ServicesTest, OfflineEventsSurviveAQuitAndArriveFirst) {
     EXPECT_THAT(AwaitNames(6), ElementsAre("Application Installed", "Application Opened", "Game Started",
                                            "Application Closed", "Application Opened", "Game Started"));
     EXPECT_FALSE(PreferenceStore::HasKey("OfflineSegmentQueue"));
+    StepFor(1s);
+    EXPECT_EQ(AwaitNames(6).size(), 6u);
+    EXPECT_EQ(repeats, 0);
+}
+
+TEST_F(ServicesTest, AQueueThatCannotBeStoredLeavesTheStoredOneAsItWas) {
+    Network::Pretend(false);
+    StartUp();
+    World::NotifyFocus(false);
+    const std::string stored = PreferenceStore::GetString("OfflineSegmentQueue");
+    SegmentAPI::Instance()->Track(Actions::GameCompleted, {{"packageName", std::string(100'000, 'x')}});
+    World::NotifyFocus(false);
+    EXPECT_EQ(PreferenceStore::GetString("OfflineSegmentQueue"), stored);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(SegmentOfflineEventQueue::Deserialize(stored).events.size(), 4u);
 }
 
 TEST_F(ServicesTest, AStoredQueueIsReadWholeOrNotAtAll) {
@@ -188,7 +290,59 @@ TEST_F(ServicesTest, ARatingIsReportedOnComingBackFromTheStore) {
     EXPECT_FALSE(prompt);
 }
 
+TEST_F(ServicesTest, WithoutAStorePageTheReviewAnswersWithAnError) {
+    StartUp();
+    RateMeManager::Instance->ShowPopup();
+    const Ref<RateMeView> prompt = World::Find<RateMeView>();
+    prompt->LeaveRating();
+    EXPECT_THAT(TakeErrors(), ElementsAre("StoreNotFound"));
+    const std::vector<std::string> names = AwaitNames(5);
+    EXPECT_THAT(std::span(names).subspan(3), ElementsAre("InGame Review Viewed", "InGame Review Clicked"));
+    EXPECT_FALSE(prompt);
+}
+
+TEST_F(ServicesTest, EventsGoOutOnceFlushAtHaveGatheredOrFlushIntervalHasPassed) {
+    Settings::Set("flushAt", "4");
+    Settings::Set("flushInterval", "60");
+    StartUp();
+    StepSlowly(20);
+    EXPECT_THAT(Batches("publisher"), testing::IsEmpty()) << "three events, and seconds since the start";
+    SegmentAPI::Instance()->Track(Actions::GameCompleted);
+    Await("publisher", 4);
+    SegmentAPI::Instance()->Track(Actions::GameCompleted);
+    StepSlowly(20);
+    EXPECT_THAT(Batches("publisher"), ElementsAre(4));
+    StepSeconds(60.f);
+    Await("publisher", 5);
+    EXPECT_THAT(Batches("publisher"), ElementsAre(4, 1));
+}
+
+TEST_F(ServicesTest, UnsentEventsAreKeptWithinABound) {
+    refusals = 1'000'000;
+    StartUp();
+    const size_t sent = AnalyticsClient::kMostKept + 5;
+    for (size_t level = 1; level <= sent; ++level) {
+        AnalyticsUtilities::CreateAnalyticsEvent(fmt::format("Event{}", level));
+    }
+    StepFor(100ms);
+    refusals = 0;
+    const std::vector<Json> events = Await("engine", AnalyticsClient::kMostKept);
+    StepFor(500ms);
+    EXPECT_EQ(Await("engine", 0).size(), AnalyticsClient::kMostKept);
+    EXPECT_EQ(events.front()["event"], "Event6");
+    EXPECT_EQ(events.back()["event"], fmt::format("Event{}", sent));
+}
+
 using AchievementsTest = WorldTest;
+
+/// A store whose display names differ from the ids, as a real store's do.
+class NamingStoreClient : public LocalStoreClient {
+public:
+    using LocalStoreClient::LocalStoreClient;
+    std::string DisplayAttribute(const std::string& id, const std::string& key) const override {
+        return key + " of " + id;
+    }
+};
 
 TEST_F(AchievementsTest, ProgressIsCappedKeptAndHeardByTheStoreListener) {
     std::pair<bool, double> answer;
@@ -199,14 +353,15 @@ TEST_F(AchievementsTest, ProgressIsCappedKeptAndHeardByTheStoreListener) {
         return answer;
     };
     EXPECT_EQ(ask(), std::pair(false, -1.));
-    StoreClient::Install(std::make_unique<LocalStoreClient>(7));
+    StoreClient::Install(std::make_unique<NamingStoreClient>(7));
     const QmSteamStats* stats = Spawn<QmSteamStats>();
     GamesService::Current().Authenticate([](bool) {});
     EXPECT_EQ(ask(), std::pair(false, -2.));
     DyingAchievement::SetDyingTimes(3);
     EXPECT_EQ(ask(), std::pair(false, 30.));
     DyingAchievement::SetDyingTimes(11);
-    EXPECT_THAT(stats->Achievements()[5], testing::FieldsAre("NotGivingUp", testing::_, testing::_, true));
+    EXPECT_THAT(stats->Achievements()[5],
+                testing::FieldsAre("NotGivingUp", "name of NotGivingUp", "desc of NotGivingUp", true));
     StoreClient::Install(nullptr);
 
     World::Reset();

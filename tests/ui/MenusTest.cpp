@@ -1,6 +1,7 @@
 #include "core/prefs/PPrefWrapper.h"
 #include "core/prefs/SaveManager.h"
 #include "core/strings/StringManager.h"
+#include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -138,19 +139,38 @@ TEST_F(Menus, DisplaySettingsSetTheWindowAndFollowIt) {
 }
 
 TEST_F(Menus, EveryLabelFitsItsBoxInEveryLanguage) {
-    for (const char* key : {WIDESCREENPLAYINGCANVAS, NEWENDLEVELCANVAS, WIDESCREENSETTINGS, MAINMENUSETTINGS,
-                            EXITMENUCANVAS, LANGUAGECANVAS, PCSETTINGSCANVAS, CREDITSCANVAS}) {
-        Object* screen = Open(key)->GetObject();
+    const auto fits = [](std::string_view where, Object* screen) {
         for (Object* part : screen->Tree(Search::IncludeInactive)) part->SetActive(true);
         StepFrames();
         for (int language = 0; language < Language::TOTAL; ++language) {
             StringManager::Instance()->ChangeLanguage(language);
             for (const Text* text : screen->GetAllInChildren<Text>()) {
-                EXPECT_FALSE(text->Typeset().overflows) << key << ": " << text->GetText();
-                EXPECT_EQ(text->Typeset().missingGlyphs, 0) << key << ": " << text->GetText();
+                EXPECT_FALSE(text->Typeset().overflows) << where << ": " << text->GetText();
+                EXPECT_EQ(text->Typeset().missingGlyphs, 0) << where << ": " << text->GetText();
             }
         }
-        UIDisplayScript::Instance()->Close(key);
+    };
+    const std::pair<IVec2, std::vector<const char*>> screens[] = {
+        {{1280, 720},
+         {WIDESCREENPLAYINGCANVAS, NEWENDLEVELCANVAS, WIDESCREENSETTINGS, MAINMENUSETTINGS, EXITMENUCANVAS,
+          LANGUAGECANVAS, PCSETTINGSCANVAS, CREDITSCANVAS, WIDESCREENLEVELSELECTSETTINGSCANVAS, GAMEOVERCANVAS,
+          ENDSTORYCANVAS, STORYSELECTCANVAS}},
+        {{720, 1280},
+         {PLAYINGCANVAS, NEWENDLEVELCANVAS, SETTINGSCANVAS, MAINMENUSETTINGS, EXITMENUCANVAS, LANGUAGECANVAS,
+          CREDITSCANVAS, GAMEOVERCANVAS, ENDSTORYCANVAS, STORYSELECTCANVAS}},
+    };
+    for (const auto& [size, keys] : screens) {
+        window.OnResized(size);
+        StepFrames(2);
+        for (const char* key : keys) {
+            fits(fmt::format("{} at {}x{}", key, size.x, size.y), Open(key)->GetObject());
+            UIDisplayScript::Instance()->Close(key);
+        }
+        for (const char* view : {"Prefabs/Services/AchievementsView", "Prefabs/Services/RateMeView"}) {
+            Object* screen = Instantiate(Template{view});
+            fits(fmt::format("{} at {}x{}", view, size.x, size.y), screen);
+            screen->DestroyNow();
+        }
     }
 }
 

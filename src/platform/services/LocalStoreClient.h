@@ -5,7 +5,7 @@
 
 namespace platform {
 
-class LocalStoreClient final : public StoreClient, public engine::Referable {
+class LocalStoreClient : public StoreClient, public engine::Referable {
 public:
     /// Installs one when the setting "storeUserId" holds a number.
     static void InstallIfConfigured();

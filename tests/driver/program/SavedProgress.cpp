@@ -2,12 +2,20 @@
 
 #include "core/config/ConfigTools.h"
 #include "core/prefs/PPrefWrapper.h"
+#include "core/prefs/PlayerPrefString.h"
 #include "core/prefs/SaveManager.h"
 #include "core/tools/TextTools.h"
 
 namespace driver {
+namespace {
 
 using namespace game;
+
+/// The game reads these as numbers with a fraction, and an integer stored under one of them as absent.
+constexpr std::array kFloatKeys{PlayerPrefString::MUSICVOL, PlayerPrefString::SOUNDVOL,
+                                PlayerPrefString::TOTALGAMETIME};
+
+}  // namespace
 
 void SavedProgress::Store() const {
     const ConfigTools::LevelListData& catalogue = ConfigTools::GetLevelList();
@@ -25,7 +33,12 @@ void SavedProgress::Store() const {
         const auto value =
             equals == preference.npos ? std::nullopt : TextTools::ParseInt(preference.substr(equals + 1));
         if (!value) throw std::runtime_error("a preference is written KEY=NUMBER, not " + preference);
-        PPrefWrapper::SetInt(preference.substr(0, equals), *value);
+        const std::string key = preference.substr(0, equals);
+        if (std::ranges::find(kFloatKeys, key) != kFloatKeys.end()) {
+            PPrefWrapper::SetFloat(key, static_cast<float>(*value));
+        } else {
+            PPrefWrapper::SetInt(key, *value);
+        }
     }
 }
 
