@@ -1,7 +1,11 @@
 #include "story/dialogs/DialogCanvas.h"
 
 #include "core/strings/StringManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/window/Display.h"
 #include "story/dialogs/SingleDialogObject.h"
 #include "story/tutorials/IntroManager.h"
 #include "support/LevelTest.h"
@@ -116,6 +120,29 @@ TEST_F(DialogCanvasTest, ABubbleFollowsItsSpeaker) {
         EXPECT_EQ(bubble->ParentObject()->Name(), followed);
         EXPECT_EQ(bubble->Italics, speaker == "DodaNeutral");
         bubble->ResetHolder();
+    }
+}
+
+// A speaker at any edge of a wide or a tall screen keeps the whole of its balloon in view.
+TEST_F(DialogCanvasTest, ABubbleStaysOnScreenWhereverItsSpeakerStands) {
+    Object* lamp = Object::Create("Lamp");
+    for (const IVec2 size : {IVec2(2560, 1080), IVec2(720, 1600)}) {
+        const Display window(size);
+        StepFrames();
+        for (const Vec2 edge : {Vec2(0.01f, 0.5f), Vec2(0.99f, 0.5f), Vec2(0.5f, 0.99f), Vec2(0.99f, 0.01f)}) {
+            lamp->GetTransform()->SetPosition(Camera::Main()->ScreenToWorld(edge * Vec2(size)));
+            DialogSequence sequence{.Dialogs = {{.Speaker = "Orb", .TextId = "D_1_10_sp1", .Duration = 9.f}}};
+            dialogs->PlayInstantSequence(&sequence, {{"Orb", lamp}});
+            StepSeconds(2.f);
+            SingleDialogObject* bubble = BubblesInUse().at(0);
+            const auto corners = RectTransform::Of(bubble->GetObject()->FindChild("Balloon"))->WorldCorners();
+            const Canvas* canvas = Canvas::Of(bubble->GetObject());
+            const Rect balloon{canvas->WorldToScreen(corners[0]), canvas->WorldToScreen(corners[2])};
+            const Rect screen{Vec2(-1.f), Vec2(size) + 1.f};
+            EXPECT_TRUE(screen.Contains(balloon.min) && screen.Contains(balloon.max))
+                << size.x << "x" << size.y << " at " << edge.x << ", " << edge.y;
+            bubble->ResetHolder();
+        }
     }
 }
 

@@ -159,13 +159,18 @@ TEST_F(EffectsTest, AWavePeaksHalfwayAndLeavesTheCamera) {
     EXPECT_FALSE(wave);
 }
 
-TEST_F(EffectsTest, FloatingTextsTakeTheirColourFromTheirNumberAndABannerAlwaysCallsBack) {
+TEST_F(EffectsTest, FloatingNumbersRiseAndFadeInTheirColourAndABannerAlwaysCallsBack) {
     UIFloatingText* texts = Make<UIFloatingText>("FloatingTexts");
     std::vector<Color> colours;
     for (const char* text : {"5", "0", "abc"}) texts->Show(Vec3(0), text);
     for (const Text* text : World::FindAll<Text>()) colours.push_back(text->GetColor());
     EXPECT_THAT(colours, testing::ElementsAre(kGreen, kRed, kBlack));
-    StepSeconds(1.1f);
+    const Text* number = World::FindAll<Text>().front();
+    const float start = number->GetTransform()->Position().y;
+    StepSeconds(0.5f);
+    EXPECT_NEAR(number->GetTransform()->Position().y - start, 0.75f, 0.05f);
+    EXPECT_NEAR(number->GetColor().a, 0.5f, 0.05f);
+    StepSeconds(0.6f);
     EXPECT_EQ(texts->GetObject()->ChildCount(), 1);
 
     int calls = 0;

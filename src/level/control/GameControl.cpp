@@ -77,7 +77,9 @@ void GameControl::OnCreate() {
 }
 
 void GameControl::OnStart() {
-    if (!IsIgnoredLevel()) Initialize(true);
+    // A menu whose bee draws starts its play itself; until then the level's display has no business there.
+    const bool inMenu = Scenes::Active()->Name() == GeneralString::LevelSelection;
+    if (!IsIgnoredLevel() && !inMenu) Initialize(true);
     DeathCount = 0;
     TotalUnsavedGametime = 0.f;
     blanc = maxBlanc = 1.f;

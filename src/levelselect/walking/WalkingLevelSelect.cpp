@@ -8,6 +8,7 @@
 #include "levelselect/MenuCamera.h"
 #include "levelselect/doors/LevelSelectDoorway.h"
 #include "levelselect/overlays/ProgressCanvasScript.h"
+#include "levelselect/overlays/WidescreenMainMenuPromptCanvas.h"
 #include "levelselect/scrolling/MenuLevelSelectController.h"
 #include "levelselect/walking/DodaPathFollower.h"
 #include "levelselect/walking/MenuPlay.h"
@@ -46,6 +47,7 @@ void WalkingLevelSelect::Begin(int /*levelToFocus*/) {
     if (auto* counter = ProgressCanvasScript::Instance()) counter->FadeInProgress();
     UpdateLevelDoorway();
     UIDisplayScript::Instance()->OpenLevelSelectCanvas();
+    if (auto* prompts = WidescreenMainMenuPromptCanvas::Instance()) prompts->Show();
     // Before a showcase too, which would otherwise fly in from the title screen.
     MoveToWorldId(GetStartingWorld());
     if (SaveManager::GetNewlyUnlockedLevels()) ShowcaseUnlockedLevels();

@@ -20,6 +20,10 @@ bool LiesOnGround(const Drawable& drawable) {
 }  // namespace
 
 FocusLift::FocusLift(std::vector<Ref<Object>> objects) : _objects(std::move(objects)) {
+    SaveFocusLayers();
+}
+
+void FocusLift::SaveFocusLayers() {
     for (Drawable* drawable : Drawables())
         originalLayers.push_back({drawable, drawable->SortingLayerId(), drawable->SortingOrder()});
 }
@@ -34,14 +38,14 @@ std::vector<Drawable*> FocusLift::Drawables() const {
     return drawables;
 }
 
-void FocusLift::Lift() const {
+void FocusLift::ChangeFocusLayerToUI() const {
     for (Drawable* drawable : Drawables()) {
         if (LiesOnGround(*drawable)) drawable->SetSortingOrder(drawable->SortingOrder() - kGroundOrderDrop);
         drawable->SetSortingLayer(SortingLayers::OVERUI);
     }
 }
 
-void FocusLift::PutBack() const {
+void FocusLift::ChangeFocusLayerToOriginal() const {
     for (const Layer& layer : originalLayers) {
         if (!layer.drawable) continue;
         layer.drawable->SetSortingLayerId(layer.id);

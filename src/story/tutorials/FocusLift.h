@@ -18,8 +18,8 @@ public:
     /// Records the sorting layers as they are now. Objects that are null, or are destroyed later, are left out.
     explicit FocusLift(std::vector<Ref<Object>> objects);
 
-    void Lift() const;
-    void PutBack() const;
+    void ChangeFocusLayerToUI() const;
+    void ChangeFocusLayerToOriginal() const;
 
     /// Where the objects' pictures are on the screen just now, in pixels.
     std::vector<Rect> ScreenAreas() const;
@@ -31,6 +31,7 @@ private:
         int order = 0;
     };
 
+    void SaveFocusLayers();
     /// The renderers in the objects' trees, and the canvas of an object that is an image.
     std::vector<Drawable*> Drawables() const;
 

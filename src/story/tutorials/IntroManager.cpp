@@ -71,7 +71,7 @@ void IntroManager::OnCreate() {
 }
 
 void IntroManager::OnStart() {
-    StringManager::OnLanguageChange.Subscribe(this, &IntroManager::RefreshText);
+    StringManager::OnLanguageChange.Subscribe(this, &IntroManager::ShowIntroText);
 }
 
 void IntroManager::OnUpdate() {
@@ -192,28 +192,29 @@ void IntroManager::FadeToBlack(bool withDelay) {
 void IntroManager::NextIntroEvent() {
     Log::Info("[IM] Starting next intro event. IntroIndex: {}, Events in queue: {}", introIndex, introQueue.size());
     if (currentEvent) LeaveCurrentEvent();
-    if (introIndex >= introQueue.size()) {
-        const auto end = [self = Ref(this)] {
-            if (self) self->EndIntro();
-        };
-        ScreenFade::Instance()->FadeToClear(end, fadeDuration);
-        return;
-    }
+    if (introIndex >= introQueue.size()) return FadeToClearAndEnd();
 
     currentEvent = introQueue[introIndex];
     _isLeaving = false;
     if (currentEvent->InitCall) currentEvent->InitCall();
-    currentEvent->FocusGOs.Lift();
+    currentEvent->FocusGOs.ChangeFocusLayerToUI();
     SetWideHudOrder(kHudOrderInStep);
-    RefreshText();
+    ShowIntroText();
     Screen().FadeIn(fadeDuration).OnComplete(this, [this] { waitingForTouch = true; });
     WaitForPlayer(*currentEvent);
     delayTime = currentEvent->Delay;
 }
 
+void IntroManager::FadeToClearAndEnd() {
+    const auto end = [self = Ref(this)] {
+        if (self) self->EndIntro();
+    };
+    ScreenFade::Instance()->FadeToClear(end, fadeDuration);
+}
+
 void IntroManager::LeaveCurrentEvent() {
     const std::shared_ptr<IntroEvent> step = std::exchange(currentEvent, nullptr);
-    step->FocusGOs.PutBack();
+    step->FocusGOs.ChangeFocusLayerToOriginal();
     SetWideHudOrder(kHudOrderAfterStep);
     if (BeeScript* bee = step->DrawTarget) {
         bee->OnDrawEnd.Unsubscribe(this);
@@ -224,7 +225,7 @@ void IntroManager::LeaveCurrentEvent() {
     if (step->Callback) step->Callback();
 }
 
-void IntroManager::RefreshText() {
+void IntroManager::ShowIntroText() {
     if (!currentEvent) return;
     const IntroEvent& step = *currentEvent;
     Screen().SetStep(step.Prepend, step.IntroText, step.CanTouchProgressEvent(), step.FocusGOs);

@@ -114,9 +114,10 @@ private:
     TutorialCanvas& Screen();
     void FadeToBlack(bool withDelay);
     void NextIntroEvent();
+    void FadeToClearAndEnd();
     void LeaveCurrentEvent();
     void WaitForPlayer(const IntroEvent& step);
-    void RefreshText();
+    void ShowIntroText();
     void Advance();
     void ProceedToNextEvent(BeeScript* bee, bool isColouringLevel);
     void ProceedToNextEventOnDrawBegin(BeeScript* bee, bool isFirst);

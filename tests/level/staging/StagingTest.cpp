@@ -1,3 +1,5 @@
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "level/staging/LevelManager.h"
 #include "level/staging/ReplaceOnEnd.h"
 #include "support/LevelTest.h"
@@ -47,6 +49,20 @@ TEST_F(StagingTest, DrawingIsOffFromTheFirstMaskUntilTheThirdStepEnds) {
     EXPECT_FALSE(control->GetCanDraw());
     StepSeconds(0.2f);
     EXPECT_TRUE(control->GetCanDraw());
+}
+
+TEST_F(StagingTest, ASpriteOnAChangingCanvasIsLiftedUntilTheLastStepEnds) {
+    const Object* lifted = staging->FindBelow("Lifted");
+    const auto* sprite = lifted->Get<SpriteRenderer>();
+    const auto* canvas = lifted->Get<Canvas>();
+    staging->Get<LevelManager>()->ChangeColor(0);
+    StepSeconds(1.6f);
+    EXPECT_EQ(sprite->SortingOrder(), 9998);
+    EXPECT_EQ(canvas->SortingOrder(), 9999);
+    EXPECT_EQ(canvas->SortingLayer(), "ForeGround");
+    StepSeconds(3.f);
+    EXPECT_EQ(sprite->SortingOrder(), 5);
+    EXPECT_EQ(canvas->SortingOrder(), 1);
 }
 
 }  // namespace
