@@ -20,12 +20,19 @@ void SavedProgress::Store() const {
     }
     if (won > 0) SaveManager::SetCurrentStage(std::min(won + 1, catalogue.GetLevelCount(false)));
 
+    // A number is stored as one, anything else as text, such as the level file for "LevelToLoad".
     for (const std::string& preference : preferences) {
         const size_t equals = preference.find('=');
-        const auto value =
-            equals == preference.npos ? std::nullopt : TextTools::ParseInt(preference.substr(equals + 1));
-        if (!value) throw std::runtime_error("a preference is written KEY=NUMBER, not " + preference);
-        PPrefWrapper::SetInt(preference.substr(0, equals), *value);
+        if (equals == preference.npos || equals == 0) {
+            throw std::runtime_error("a preference is written KEY=VALUE, not " + preference);
+        }
+        const std::string key = preference.substr(0, equals);
+        const std::string text = preference.substr(equals + 1);
+        if (const auto number = TextTools::ParseInt(text)) {
+            PPrefWrapper::SetInt(key, *number);
+        } else {
+            PPrefWrapper::SetString(key, text);
+        }
     }
 }
 
