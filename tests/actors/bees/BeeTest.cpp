@@ -6,6 +6,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "level/control/GameControl.h"
@@ -153,6 +154,23 @@ TEST_F(BeeTest, AnEnemyPreviewStandsInForItsEnemyWhileAPathIsDrawn) {
     Lift();
     EXPECT_EQ(enemy->EnemyRenderer()->GetAlpha(), 1.f);
     EXPECT_FALSE(Camera::Main()->ViewBounds().Contains(preview->Position2D()));
+}
+
+TEST_F(BeeTest, AHitCheckerDarkensTheLineOnlyWhileThePenIsOverAnEnemy) {
+    auto* enemy = World::Find<GenericEnemyScript>();
+    enemy->StopMovement();
+    enemy->GetTransform()->SetPosition(Vec3(-4.05f, 0.f, 0.f));
+    control->SpawnHitChecker(blue, "Blue");
+    const auto lineColour = [&] { return blue->LineRender()->GetColor(); };
+
+    Press(kBlueStart);
+    Drag({{-4.05f, -3.f}});
+    EXPECT_EQ(lineColour(), Color::White());
+    Drag({{-4.05f, 0.f}});
+    EXPECT_EQ(lineColour(), Color::Black());
+    Drag({{-4.05f, 4.f}});
+    EXPECT_EQ(lineColour(), Color::White());
+    Lift();
 }
 
 TEST_F(BeeTest, InReverseABeeWaitsAtItsStartAndNeverArrives) {

@@ -28,16 +28,22 @@ void SavedProgress::Store() const {
     }
     if (won > 0) SaveManager::SetCurrentStage(std::min(won + 1, catalogue.GetLevelCount(false)));
 
+    // A number is stored as one, anything else as text, such as the level file for "LevelToLoad".
     for (const std::string& preference : preferences) {
         const size_t equals = preference.find('=');
-        const auto value =
-            equals == preference.npos ? std::nullopt : TextTools::ParseInt(preference.substr(equals + 1));
-        if (!value) throw std::runtime_error("a preference is written KEY=NUMBER, not " + preference);
+        if (equals == preference.npos || equals == 0) {
+            throw std::runtime_error("a preference is written KEY=VALUE, not " + preference);
+        }
         const std::string key = preference.substr(0, equals);
-        if (std::ranges::find(kFloatKeys, key) != kFloatKeys.end()) {
-            PPrefWrapper::SetFloat(key, static_cast<float>(*value));
+        const std::string text = preference.substr(equals + 1);
+        if (const auto number = TextTools::ParseInt(text)) {
+            if (std::ranges::find(kFloatKeys, key) != kFloatKeys.end()) {
+                PPrefWrapper::SetFloat(key, static_cast<float>(*number));
+            } else {
+                PPrefWrapper::SetInt(key, *number);
+            }
         } else {
-            PPrefWrapper::SetInt(key, *value);
+            PPrefWrapper::SetString(key, text);
         }
     }
 }

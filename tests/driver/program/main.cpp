@@ -40,7 +40,7 @@ void AddDriverOptions(CLI::App& app, DriverOptions& options) {
     app.add_option("--pref", options.progress.preferences, "Start with these preferences")
         ->delimiter(',')
         ->allow_extra_args(false)
-        ->option_text("KEY=N,...");
+        ->option_text("KEY=VALUE,...");
     app.add_option("--fps", options.fps, "Frames a second (60)")->check(CLI::Range(10, 1000))->option_text("N");
     app.add_option("--seed", options.seed, "Seed of the random source (1)")->option_text("N");
     app.add_option("--late", options.late, "Reaction time after each `when`")
