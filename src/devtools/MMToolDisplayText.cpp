@@ -1,0 +1,65 @@
+#include "devtools/MMToolDisplayText.h"
+
+#include "engine/scene/Fields.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+namespace {
+
+constexpr float kFadeSeconds = 1.f;
+constexpr float kSavePauseSeconds = 1.f;
+constexpr Color kMessageColour = Color::FromHex(0xffcb3d);  ///< The accent.
+constexpr Color kFailureColour = Color::FromHex(0xff6b6b);
+
+void Flash(Text* text, const std::string& words, Color colour, float pause) {
+    if (!text) return;
+    Tweens::Complete(text);
+    text->SetText(words);
+    text->SetColor(colour);
+    Tweens::Fade(text, 0.f, kFadeSeconds).SetDelay(pause);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(MMToolDisplayText);
+
+void MMToolDisplayText::Describe(Fields<MMToolDisplayText>& fields) {
+    fields.Add("_toolText", &MMToolDisplayText::_toolText)
+        .Add("_saveText", &MMToolDisplayText::_saveText)
+        .Add("_helpText", &MMToolDisplayText::_helpText)
+        .Add("_helpTextPanel", &MMToolDisplayText::_helpTextPanel)
+        .Add("_statusText", &MMToolDisplayText::_statusText)
+        .Action("ToggleHelpText", &MMToolDisplayText::ToggleHelpText);
+}
+
+void MMToolDisplayText::OnStart() {
+    if (_helpTextPanel) _helpTextPanel->SetActive(_isHelpOn);
+    for (Text* text : {_toolText.Get(), _saveText.Get()}) {
+        if (text) text->SetColor(text->GetColor().WithAlpha(0.f));
+    }
+}
+
+void MMToolDisplayText::FlashText(const std::string& text) {
+    Flash(_toolText.Get(), text, Color::White(), 0.f);
+}
+
+void MMToolDisplayText::FlashSaveText(const std::string& text, bool isFailure) {
+    Flash(_saveText.Get(), text, isFailure ? kFailureColour : kMessageColour,
+          isFailure ? 2.f * kSavePauseSeconds : kSavePauseSeconds);
+}
+
+void MMToolDisplayText::SetHelpText(const std::string& text) {
+    if (_helpText) _helpText->SetText(text);
+}
+
+void MMToolDisplayText::ToggleHelpText() {
+    _isHelpOn = !_isHelpOn;
+    if (_helpTextPanel) _helpTextPanel->SetActive(_isHelpOn);
+}
+
+void MMToolDisplayText::SetStatusText(const std::string& text) {
+    if (_statusText && _statusText->GetText() != text) _statusText->SetText(text);
+}
+
+}  // namespace game
