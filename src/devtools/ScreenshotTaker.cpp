@@ -1,10 +1,12 @@
 #include "devtools/ScreenshotTaker.h"
 
+#include <span>
 #include "actors/bees/pen/KeyBeeController.h"
 #include "actors/props/ReminderBannerScript.h"
 #include "core/config/ConfigTools.h"
 #include "core/tools/Paths.h"
 #include "devtools/MMSaver.h"
+
 #include "devtools/ToolFiles.h"
 #include "engine/base/Resources.h"
 #include "engine/render/Camera.h"
@@ -36,6 +38,11 @@ constexpr float kSettleSeconds = 1.f;     ///< After the level starts, before it
 constexpr float kColourSeconds = 3.5f;    ///< For the colour to spread everywhere.
 constexpr float kAfterShotSeconds = 1.f;  ///< Before the level goes, and again after.
 constexpr float kFileLevelSeconds = 4.f;
+/// A coloured level has far more than this mean spread between its strongest and weakest channel (0..1); a grey
+/// one, where only the actors keep their colour, has less.
+constexpr float kLeastColour = 0.08f;
+constexpr char kSheetName[] = "levels.jpg";
+constexpr int kSheetQuality = 84;
 
 void HideInterface() {
     for (Canvas* canvas : World::FindAll<Canvas>()) {
@@ -106,7 +113,7 @@ void ScreenshotTaker::TakeScreenshots() {
     for (const ConfigTools::LevelData& level : ConfigTools::GetLevelList().GetLevelsE(true)) {
         const std::string name = level.BareName();
         if (Scenes::Exists(name)) {
-            levels.push_back({name, true});
+            levels.push_back({name, true, level._chapterIndex});
         } else {
             Log::Info("[ST] Level {} not found in build", name);
         }
@@ -124,7 +131,7 @@ void ScreenshotTaker::TakeScreenshotsJson() {
         const std::string extension = entry.path().extension().string();
         if (!IsLevelFileName(name) || (extension != ".json" && extension != ".level")) continue;
         // A .level file is built into a scene of its name; a .json file is read as it stands.
-        levels.push_back({name, extension == ".level"});
+        levels.push_back({name, extension == ".level", name.front() - '0'});
     }
     if (error) Show(fmt::format("Cannot read {}: {}", SaveDirectory().string(), error.message()));
     std::ranges::sort(levels, {}, &Shot::name);
@@ -140,18 +147,23 @@ Routine ScreenshotTaker::TakeScreenshotLevel(std::vector<Shot> levels) {
     for (size_t i = 0; i < levels.size(); ++i) {
         Show(fmt::format("Taking {} ({} of {})", levels[i].name, i + 1, levels.size()));
         if (levels[i].isScene) {
-            co_await CaptureScene(levels[i].name);
+            co_await CaptureScene(levels[i].name, levels[i].chapter);
         } else {
             CaptureFile(levels[i].name);
             co_await Seconds(kFileLevelSeconds);
         }
     }
-    Show(fmt::format("Took {} pictures into {}{}", _taken, ScreenDirectory().filename().string(),
-                     _failed ? fmt::format("; {} failed", _failed) : ""));
+    SaveContactSheet();
+    const std::string folder = ScreenDirectory().filename().string();
+    if (_failed == 0) {
+        Show(fmt::format("Took all {} pictures into {}", _taken, folder));
+    } else {
+        Show(fmt::format("Took {} of {} pictures into {}; {} failed", _taken, levels.size(), folder, _failed));
+    }
     _isRunning = false;
 }
 
-Routine ScreenshotTaker::CaptureScene(const std::string& name) {
+Routine ScreenshotTaker::CaptureScene(const std::string& name, int chapter) {
     const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(name, LoadMode::Additive);
     while (!load->done) co_await NextFrame();
     Scene* scene = Scenes::Find(name);
@@ -165,18 +177,12 @@ Routine ScreenshotTaker::CaptureScene(const std::string& name) {
     HideInterface();
     co_await Seconds(kSettleSeconds);
     HideInterface();
-    if (_greyToo) {
-        if (const auto failure = Capture(name + "-grey")) Show(*failure);
-    }
+    std::optional<Bitmap> grey;
+    if (std::string failure; _greyToo && !(grey = Capture(name + "-grey", failure))) Show(failure);
     ColourLevel();
     co_await Seconds(kColourSeconds);
     Log::Info("[ST] Loaded {}", name);
-    if (const std::optional<std::string> failure = Capture(name)) {
-        ++_failed;
-        Show(*failure);
-    } else {
-        ++_taken;
-    }
+    TakeLevelPicture(name, chapter, grey);
     co_await Seconds(kAfterShotSeconds);
     Scenes::Unload(name);
     co_await Seconds(kAfterShotSeconds);
@@ -196,12 +202,7 @@ void ScreenshotTaker::CaptureFile(const std::string& name) {
         co_await Seconds(kSettleSeconds);
         HideInterface();
         Log::Info("Capture Dir:{}", (ScreenDirectory() / (level + ".png")).string());
-        if (const std::optional<std::string> failure = self->Capture(level)) {
-            ++self->_failed;
-            self->Show(*failure);
-        } else {
-            ++self->_taken;
-        }
+        self->TakeLevelPicture(level, 0, std::nullopt);
     }(this, name));
 }
 
@@ -229,15 +230,60 @@ void ScreenshotTaker::ColourLevel() {
     }
 }
 
-std::optional<std::string> ScreenshotTaker::Capture(const std::string& name) {
-    Graphics* graphics = Graphics::Current();
-    if (!graphics) return "No picture: the game is not drawing";
-    const std::filesystem::path file = ScreenDirectory() / (name + ".png");
-    const Bitmap picture = WithoutOwnPanel([graphics] { return graphics->CaptureScreen(); });
-    if (const std::optional<std::string> failure = MMSaver::SaveTextureToFile(file, picture)) {
-        return fmt::format("{} not saved: {}", file.filename().string(), *failure);
+float ScreenshotTaker::Colourfulness(const Bitmap& picture) {
+    double sum = 0.;
+    for (int y = 0; y < picture.Size().y; ++y) {
+        for (const Rgba8& pixel : std::span(picture.Row(y), static_cast<size_t>(picture.Size().x))) {
+            sum += std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b});
+        }
     }
-    return std::nullopt;
+    const double pixels = double(picture.Size().x) * double(picture.Size().y);
+    return pixels > 0. ? static_cast<float>(sum / pixels / 255.) : 0.f;
+}
+
+std::optional<Bitmap> ScreenshotTaker::Capture(const std::string& name, std::string& failure) {
+    Graphics* graphics = Graphics::Current();
+    if (!graphics) return failure = "No picture: the game is not drawing", std::nullopt;
+    const std::filesystem::path file = ScreenDirectory() / (name + ".png");
+    Bitmap picture = WithoutOwnPanel([graphics] { return graphics->CaptureScreen(); });
+    if (const std::optional<std::string> reason = MMSaver::SaveTextureToFile(file, picture)) {
+        return failure = fmt::format("{} not saved: {}", file.filename().string(), *reason), std::nullopt;
+    }
+    return picture;
+}
+
+bool ScreenshotTaker::TakeLevelPicture(const std::string& name, int chapter, const std::optional<Bitmap>& grey) {
+    std::string failure;
+    std::optional<Bitmap> coloured = Capture(name, failure);
+    if (coloured) {
+        const float colour = Colourfulness(*coloured);
+        Log::Info("[ST] {}: colour {:.3f}{}", name, colour,
+                  grey ? fmt::format(", grey {:.3f}", Colourfulness(*grey)) : "");
+        if (colour < kLeastColour) failure = fmt::format("{} came out grey", name);
+    }
+    if (!failure.empty()) {
+        ++_failed;
+        Show(failure);
+        return false;
+    }
+    ++_taken;
+    if (grey) _sheet.Add(chapter, ContactSheet::Tile(*grey), ContactSheet::Tile(*coloured));
+    return true;
+}
+
+void ScreenshotTaker::SaveContactSheet() {
+    if (_sheet.IsEmpty()) return;
+    // A small JPEG to pass round, and a PNG that loses nothing.
+    const std::filesystem::path file = ScreenDirectory() / kSheetName;
+    try {
+        const Bitmap sheet = _sheet.Compose();
+        sheet.SaveJpeg(file, kSheetQuality);
+        sheet.SavePng(std::filesystem::path(file).replace_extension(".png"));
+    } catch (const std::exception& error) {
+        ++_failed;
+        Show(fmt::format("The contact sheet was not saved: {}", error.what()));
+    }
+    _sheet = {};
 }
 
 }  // namespace game

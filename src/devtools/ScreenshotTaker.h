@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/Prelude.h"
+#include "devtools/ContactSheet.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ public:
     static std::filesystem::path ScreenDirectory();
     /// A level file's name is taken when it starts with a digit from 1 to 9.
     static bool IsLevelFileName(std::string_view name);
+    /// The mean spread between a pixel's strongest and weakest channel, from 0 for grey to 1.
+    static float Colourfulness(const Bitmap& picture);
 
     void TakeScreenshots();
     void TakeScreenshotsJson();
@@ -33,18 +36,22 @@ private:
     struct Shot {
         std::string name;
         bool isScene = true;
+        int chapter = 0;
     };
 
     void OnStart() override;
     Routine TakeScreenshotLevel(std::vector<Shot> levels);
-    Routine CaptureScene(const std::string& name);
+    Routine CaptureScene(const std::string& name, int chapter);
     void CaptureFile(const std::string& name);
     /// Starts the level that has just come in, as the level loader would.
     static void StartLevel();
     /// Strips the interface and colours everything.
     static void ColourLevel();
-    /// The reason for a failure, or nothing.
-    std::optional<std::string> Capture(const std::string& name);
+    /// Saves what the screen shows as NAME.png, and returns it; else says why not.
+    std::optional<Bitmap> Capture(const std::string& name, std::string& failure);
+    /// The coloured picture, checked for colour, and its place on the contact sheet.
+    bool TakeLevelPicture(const std::string& name, int chapter, const std::optional<Bitmap>& grey);
+    void SaveContactSheet();
     void Show(const std::string& text) const;
 
     Ref<LevelCreator> _levelCreator;
@@ -53,6 +60,7 @@ private:
     bool _isTakingScreenshot = false;
     bool _isRunning = false;
     int _taken = 0, _failed = 0;
+    ContactSheet _sheet;  ///< Of the grey and coloured pictures, saved as levels.jpg when the run ends.
 };
 
 }  // namespace game
