@@ -18,13 +18,25 @@ void Paste(Bitmap& sheet, const Bitmap& tile, IVec2 corner) {
 
 }  // namespace
 
-Bitmap ContactSheet::Tile(const Bitmap& picture) {
-    const int width = std::min(picture.Size().x, picture.Size().y * kTileSize.x / kTileSize.y);
+Bitmap ContactSheet::Tile(const Bitmap& picture, IVec2 size) {
+    const int width = std::min(picture.Size().x, picture.Size().y * size.x / size.y);
     const int left = (picture.Size().x - width) / 2;
     Bitmap shrunk({width, picture.Size().y});
     for (int y = 0; y < picture.Size().y; ++y) std::copy_n(picture.Row(y) + left, width, shrunk.Row(y));
-    while (shrunk.Size().x >= 2 * kTileSize.x && shrunk.Size().y >= 2 * kTileSize.y) shrunk = shrunk.Halved();
-    return BilinearScaler::Scale(shrunk, kTileSize);
+    while (shrunk.Size().x >= 2 * size.x && shrunk.Size().y >= 2 * size.y) shrunk = shrunk.Halved();
+    return BilinearScaler::Scale(shrunk, size);
+}
+
+Bitmap ContactSheet::Row(const std::vector<Bitmap>& tiles) {
+    IVec2 size{kGap, 0};
+    for (const Bitmap& tile : tiles) size = {size.x + tile.Size().x + kGap, std::max(size.y, tile.Size().y)};
+    Bitmap row({size.x, size.y + 2 * kGap}, kBackground);
+    int left = kGap;
+    for (const Bitmap& tile : tiles) {
+        Paste(row, tile, {left, kGap});
+        left += tile.Size().x + kGap;
+    }
+    return row;
 }
 
 void ContactSheet::Add(int chapter, Bitmap greyTile, Bitmap colouredTile) {

@@ -15,7 +15,9 @@ public:
 
     /// The middle of a picture, as wide as a tile is for its height, shrunk to a tile: halved while it is twice as
     /// large or more, which a bilinear step alone would alias, then scaled to size.
-    static Bitmap Tile(const Bitmap& picture);
+    static Bitmap Tile(const Bitmap& picture, IVec2 size = kTileSize);
+    /// Tiles side by side over the background, `kGap` apart.
+    static Bitmap Row(const std::vector<Bitmap>& tiles);
 
     /// Levels go in the order added. A new chapter starts a new row.
     void Add(int chapter, Bitmap greyTile, Bitmap colouredTile);

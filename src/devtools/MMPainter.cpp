@@ -293,7 +293,7 @@ std::string MMPainter::Fingerprint() const {
         const Vec3 position = cell->GetTransform()->Position(), scale = cell->GetTransform()->LocalScale();
         for (const float value : {position.x, position.y, scale.x, scale.y}) fnv.Add(value);
     }
-    return fmt::format("#{:08x}", fnv.hash);
+    return fmt::format("check {:08x}", fnv.hash);
 }
 
 void MMPainter::ShowStatus() const {

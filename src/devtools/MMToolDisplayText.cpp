@@ -59,7 +59,9 @@ void MMToolDisplayText::ToggleHelpText() {
 }
 
 void MMToolDisplayText::SetStatusText(const std::string& text) {
-    if (_statusText && _statusText->GetText() != text) _statusText->SetText(text);
+    if (!_statusText || _statusText->GetText() == text) return;
+    _statusText->SetText(text);
+    Log::Info("[MM] {}", text);
 }
 
 }  // namespace game
