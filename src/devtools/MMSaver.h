@@ -28,6 +28,9 @@ public:
 
     /// A collider and a background, with a number that no other save has taken.
     void Save();
+    /// One past the largest number in the work folder's file names, and past every number this saver has given out,
+    /// since a save's files appear only later.
+    int NextNumber();
     void SaveCollider(int nextNumber);
     void SaveLevelBackground(int nextNumber);
     /// What the main camera sees now, over its own background; empty when the game is not drawing.
@@ -46,7 +49,6 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void WriteCollider(int number);
-    int NextNumber();
 
     Ref<Object> _screenshotHolder;
     Ref<SpriteRenderer> _screenshotSpriteRenderer;
