@@ -23,6 +23,10 @@ using Type = MMTriangle::TriangleType;
 constexpr char kSaveFileName[] = "testpaintsave.json";
 constexpr float kMarginAbove = 5.f;  ///< World units kept clear above and below the grid, for the texts.
 constexpr float kMarginBeside = 1.5f;
+/// Of the view's height, what an open panel takes beside the grid in a wide window: 560 of the canvas's 1080 units.
+constexpr float kPanelShare = 560.f / 1080.f;
+/// Of an upright view's height, what is kept below the grid for the panels.
+constexpr float kUprightPanelShare = 0.5f;
 constexpr char kLogTag[] = "[MM]";
 
 std::string_view KeyName(Key key) {
@@ -136,7 +140,7 @@ void MMPainter::OnStart() {
     _gridRect = {-size / 2.f, size / 2.f};
     _levelCreator = World::Find<LevelCreator>();
     if (!_levelCreator) _levelCreator = GetObject()->Add<LevelCreator>();
-    FitCamera();
+    if (const Camera* camera = Camera::Main()) _cameraHome = Vec2(camera->GetTransform()->Position());
     DrawGrid();
     if ((_colourPicker = World::Find<ColourPicker>())) {
         _colourPicker->OnColourChanged.Subscribe(this, [this](Color colour) { _colourPickerColour = colour; });
@@ -144,6 +148,7 @@ void MMPainter::OnStart() {
         _colourPicker->GetObject()->SetActive(false);
     }
     if (auto* texts = MMToolDisplayText::Instance()) texts->SetHelpText(HelpText());
+    FitCamera();
     ShowStatus();
 }
 
@@ -156,9 +161,7 @@ Vec2 MMPainter::GetTopRight() const {
 }
 
 Vec2 MMPainter::GetBottomLeft() const {
-    const Camera* camera = Camera::Main();
-    const Vec2 centre = camera ? Vec2(camera->GetTransform()->Position()) : Vec2(0.f);
-    return centre + _gridRect.min;
+    return _cameraHome + _gridRect.min;
 }
 
 Vec2 MMPainter::GetBottomRight() const {
@@ -219,12 +222,26 @@ MMTriangle* MMPainter::InstantiateTriangleObject(Type type, Vec2 position, const
 void MMPainter::FitCamera() const {
     Camera* camera = Camera::Main();
     if (!camera || camera->Aspect() <= 0.f) return;
-    const Vec2 half = _gridRect.Size() / 2.f;
-    camera->OrthographicSize = std::max(half.y + kMarginAbove, (half.x + kMarginBeside) / camera->Aspect());
+    auto* texts = MMToolDisplayText::Instance();
+    const bool upright = camera->Aspect() < 1.f;
+    const bool panelsOpen = (texts && texts->IsHelpOn()) || (_colourPicker && _colourPicker->GetObject()->IsActive());
+    if (texts) texts->ArrangePanels(upright, _colourPicker ? _colourPicker->GetObject() : nullptr);
+    const Vec2 grid = _gridRect.Size();
+    // Heights of the view in world units that leave room for the texts above and below, and beside the grid for a
+    // panel on each side when one is open in a wide window.
+    const float beside = panelsOpen && !upright ? 2.f * kPanelShare : 0.f;
+    float height = std::max(grid.y + 2.f * kMarginAbove, (grid.x + 2.f * kMarginBeside) / (camera->Aspect() - beside));
+    Vec2 centre = _gridRect.Centre() + _cameraHome;
+    if (upright) {
+        // The panels go below the grid, which moves up under the title.
+        height = std::max(height, (grid.y + 2.f * kMarginAbove) / (1.f - kUprightPanelShare));
+        centre.y -= height / 2.f - grid.y / 2.f - kMarginAbove;
+    }
+    camera->OrthographicSize = height / 2.f;
+    camera->GetTransform()->SetPosition(Vec3(centre, camera->GetTransform()->Position().z));
 }
 
 void MMPainter::OnUpdate() {
-    FitCamera();
     if (Input::KeyHeld(Key::LeftAlt) && Input::KeyPressed(Key::Z)) Undo();
     for (const KeyBinding& binding : _keyBindings) {
         if (!Input::KeyReleased(binding._primaryKey)) continue;
@@ -232,6 +249,7 @@ void MMPainter::OnUpdate() {
         const Key second = binding._secondaryKey;
         if (second == Key::None || Input::KeyHeld(second) || Input::KeyReleased(second)) binding._action();
     }
+    FitCamera();  // After the keys, which may have opened a panel.
     ShowStatus();
 }
 

@@ -64,7 +64,7 @@ public:
     int TriangleRows() const { return 2 * _gridHeight; }
     int Columns() const { return _gridWidth; }
     Vec2 CellSize() const { return {_cellWidth, _cellHeight}; }
-    /// Around the main camera, in world units.
+    /// Around where the main camera stood when the painter started, in world units.
     Vec2 GetTopLeft() const;
     Vec2 GetTopRight() const;
     Vec2 GetBottomLeft() const;
@@ -121,6 +121,7 @@ private:
     std::vector<std::unique_ptr<ModifiedCells>> _undoStack;
     std::vector<Ref<MMTriangle>> _grid;  ///< Triangle row by column, bottom row first.
     Rect _gridRect;
+    Vec2 _cameraHome{0.f};  ///< The grid's centre. The camera moves off it to make room for the panels.
 };
 
 }  // namespace game

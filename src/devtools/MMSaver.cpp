@@ -155,7 +155,10 @@ Bitmap MMSaver::Screenshot(bool clearBackground) {
     Camera* camera = Camera::Main();
     Graphics* graphics = Graphics::Current();
     if (!camera || !graphics) return {};
-    // Only the painting: the texts and panels stand in the camera's view too.
+    // Only the painting: the texts and panels stand in the camera's view too, and the cells' edges are the painter's.
+    const MMPainter* painter = MMPainter::Instance();
+    const std::vector<MMTriangle*> cells = painter ? painter->CellsInOrder() : std::vector<MMTriangle*>{};
+    for (MMTriangle* cell : cells) cell->SetEdgeVisible(false);
     std::vector<Ref<Canvas>> hidden;
     for (Canvas* canvas : World::FindAll<Canvas>()) {
         if (canvas->IsEnabled()) hidden.emplace_back(canvas), canvas->SetEnabled(false);
@@ -167,6 +170,7 @@ Bitmap MMSaver::Screenshot(bool clearBackground) {
     for (const Ref<Canvas>& canvas : hidden) {
         if (canvas) canvas->SetEnabled(true);
     }
+    for (MMTriangle* cell : cells) cell->SetEdgeVisible(true);
     return picture;
 }
 

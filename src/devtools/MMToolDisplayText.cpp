@@ -2,6 +2,7 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -56,6 +57,23 @@ void MMToolDisplayText::SetHelpText(const std::string& text) {
 void MMToolDisplayText::ToggleHelpText() {
     _isHelpOn = !_isHelpOn;
     if (_helpTextPanel) _helpTextPanel->SetActive(_isHelpOn);
+}
+
+void MMToolDisplayText::ArrangePanels(bool upright, Object* colourPicker) {
+    // Canvas units: the window's shorter side is 1080 of them.
+    static constexpr float kEdge = 40.f, kUprightEdge = 20.f, kAboveStatus = 110.f;
+    const auto place = [upright](Object* panel, float side) {
+        auto* rect = panel ? panel->Get<RectTransform>() : nullptr;
+        if (!rect) return;
+        const Vec2 anchor = upright ? Vec2(side, 0.f) : Vec2(side, 0.5f);
+        rect->SetAnchorMin(anchor);
+        rect->SetAnchorMax(anchor);
+        rect->SetPivot(anchor);
+        const float edge = upright ? kUprightEdge : kEdge;
+        rect->SetAnchoredPosition({side == 0.f ? edge : -edge, upright ? kAboveStatus : 0.f});
+    };
+    place(colourPicker, 0.f);
+    place(_helpTextPanel, 1.f);
 }
 
 void MMToolDisplayText::SetStatusText(const std::string& text) {

@@ -22,6 +22,8 @@ public:
     void ToggleHelpText();
     bool IsHelpOn() const { return _isHelpOn; }
     void SetStatusText(const std::string& text);
+    /// Beside the grid in a wide window; below it, side by side, in an upright one.
+    void ArrangePanels(bool upright, Object* colourPicker);
 
 private:
     void OnStart() override;

@@ -3,10 +3,18 @@
 #include "devtools/MMPainter.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Fields.h"
 
 namespace game {
+
+namespace {
+
+constexpr float kEdgeWidth = 0.1f;  ///< World units.
+constexpr Color kEdgeColour{1.f, 1.f, 1.f, 0.09f};
+
+}  // namespace
 
 REGISTER_COMPONENT(MMTriangle, LevelSerializable);
 
@@ -56,6 +64,14 @@ void MMTriangle::InitializeTriangle() {
     if (painter && painter->DefaultMaterial()) renderer->SetSharedMaterial(painter->DefaultMaterial());
     renderer->OwnMaterial()->SetColor(_currentColour);
     GetObject()->GetOrAdd<PolygonCollider>()->SetPaths({{corners.begin(), corners.end()}});
+    // A faint edge round each cell, so that the designer sees the triangles; the saver hides it from its pictures.
+    auto* edge = GetObject()->GetOrAdd<LineRenderer>();
+    edge->UseWorldSpace = false;
+    edge->Positions = {corners[0], corners[1], corners[2], corners[0]};
+    edge->SetWidth(kEdgeWidth);
+    edge->SetColor(kEdgeColour);
+    edge->RoundCaps = false;
+    edge->SetSortingOrder(1);
     _previousColour = _currentColour;
 }
 
@@ -91,6 +107,10 @@ void MMTriangle::CopyFrom(const MMTriangle& source) {
 
 void MMTriangle::SetVisible(bool visible) {
     if (MeshRenderer* renderer = Renderer()) renderer->SetEnabled(visible);
+}
+
+void MMTriangle::SetEdgeVisible(bool visible) {
+    if (auto* edge = Get<LineRenderer>()) edge->SetEnabled(visible);
 }
 
 MMTriangle* MMTriangle::Link(Side side) const {

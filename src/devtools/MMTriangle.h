@@ -49,6 +49,7 @@ public:
     void CopyFrom(const MMTriangle& source);
     /// Shown or hidden, as the saver needs for its pictures.
     void SetVisible(bool visible);
+    void SetEdgeVisible(bool visible);
 
     MMTriangle* Link(Side side) const;
     void SetLink(Side side, MMTriangle* cell);
