@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
@@ -28,6 +29,8 @@ constexpr float kSpriteFadeSeconds = 2.3f;
 constexpr float kColliderWriteDelay = 1.f;
 constexpr float kBackgroundDelay = 2.f;
 constexpr char kLogTag[] = "[MMSaver]";
+constexpr float kOutlineWidth = 0.25f;  ///< World units.
+constexpr Color kOutlineColour = Color::FromHex(0xffcb3d);
 
 void Tell(const std::string& text, bool isFailure = false) {
     if (isFailure)
@@ -215,6 +218,16 @@ void MMSaver::LoadCollider(const std::filesystem::path& colliderPath) {
         return Tell(fmt::format("No collider loaded: {}", failure.what()), true);
     }
     object->Add<LevelCollider>();
+    // Drawn over the painting, so that the designer sees where bees will be stopped.
+    for (const PolygonCollider::Path& path : collider->Paths()) {
+        auto* line = Object::Create("Outline", object)->Add<LineRenderer>();
+        line->Positions = path;
+        if (!path.empty()) line->Positions.push_back(path.front());
+        for (Vec2& point : line->Positions) point += Vec2(object->GetTransform()->Position());
+        line->SetWidth(kOutlineWidth);
+        line->SetColor(kOutlineColour);
+        line->SetSortingOrder(2);
+    }
     const auto [agreeing, cells] = CellsAgreeing(*collider);
     Tell(fmt::format("Loaded {}: {} outlines, {} of {} cells agree", colliderPath.filename().string(),
                      collider->Paths().size(), agreeing, cells),
