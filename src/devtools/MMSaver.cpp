@@ -162,6 +162,12 @@ Bitmap MMSaver::Screenshot(bool clearBackground) {
     const MMPainter* painter = MMPainter::Instance();
     const std::vector<MMTriangle*> cells = painter ? painter->CellsInOrder() : std::vector<MMTriangle*>{};
     for (MMTriangle* cell : cells) cell->SetEdgeVisible(false);
+    std::vector<Ref<LineRenderer>> outlines;  // Of a collider read back, which would be traced as ground.
+    if (Object* loaded = World::FindByName("LevelCollider")) {
+        for (LineRenderer* line : loaded->GetAllInChildren<LineRenderer>()) {
+            if (line->IsEnabled()) outlines.emplace_back(line), line->SetEnabled(false);
+        }
+    }
     std::vector<Ref<Canvas>> hidden;
     for (Canvas* canvas : World::FindAll<Canvas>()) {
         if (canvas->IsEnabled()) hidden.emplace_back(canvas), canvas->SetEnabled(false);
@@ -174,6 +180,9 @@ Bitmap MMSaver::Screenshot(bool clearBackground) {
         if (canvas) canvas->SetEnabled(true);
     }
     for (MMTriangle* cell : cells) cell->SetEdgeVisible(true);
+    for (const Ref<LineRenderer>& line : outlines) {
+        if (line) line->SetEnabled(true);
+    }
     return picture;
 }
 

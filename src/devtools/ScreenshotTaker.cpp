@@ -122,7 +122,7 @@ void ScreenshotTaker::TakeScreenshots() {
 }
 
 void ScreenshotTaker::TakeScreenshotsJson() {
-    if (_isTakingScreenshot) return;
+    if (_isTakingScreenshot || _isRunning) return;
     _isTakingScreenshot = true;
     std::vector<Shot> levels;
     std::error_code error;
