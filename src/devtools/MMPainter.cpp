@@ -232,7 +232,7 @@ void MMPainter::FitCamera() const {
     const float beside = panelsOpen && !upright ? 2.f * kPanelShare : 0.f;
     float height = std::max(grid.y + 2.f * kMarginAbove, (grid.x + 2.f * kMarginBeside) / (camera->Aspect() - beside));
     Vec2 centre = _gridRect.Centre() + _cameraHome;
-    if (upright) {
+    if (upright && panelsOpen) {
         // The panels go below the grid, which moves up under the title.
         height = std::max(height, (grid.y + 2.f * kMarginAbove) / (1.f - kUprightPanelShare));
         centre.y -= height / 2.f - grid.y / 2.f - kMarginAbove;
