@@ -1,8 +1,11 @@
 #include "engine/render/Bitmap.h"
 
+#include <SDL_image.h>
 #include <png.h>
 
 #include <bit>
+#include <cstring>
+#include <memory>
 
 #include "engine/render/PngReader.h"
 
@@ -29,6 +32,20 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
     if (!png_image_write_to_file(&image, file.c_str(), 0, Row(0), -_size.x * static_cast<int>(sizeof(Rgba8)),
                                  nullptr)) {
         throw std::runtime_error(file.string() + ": " + image.message);
+    }
+}
+
+void Bitmap::SaveJpeg(const std::filesystem::path& file, int quality) const {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{
+        SDL_CreateRGBSurfaceWithFormat(0, _size.x, _size.y, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface};
+    if (!surface) throw std::runtime_error(file.string() + ": " + SDL_GetError());
+    for (int y = 0; y < _size.y; ++y) {
+        auto* row =
+            static_cast<std::uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(_size.y - 1 - y) * surface->pitch;
+        std::memcpy(row, Row(y), static_cast<size_t>(_size.x) * sizeof(Rgba8));
+    }
+    if (IMG_SaveJPG(surface.get(), file.c_str(), quality) != 0) {
+        throw std::runtime_error(file.string() + ": " + IMG_GetError());
     }
 }
 

@@ -25,6 +25,8 @@ public:
     static Bitmap LoadPng(const std::filesystem::path& file);
     static IVec2 SizeOfPng(const std::filesystem::path& file);
     void SavePng(const std::filesystem::path& file) const;
+    /// Opaque, at a quality from 1 to 100; throws std::runtime_error, naming the file.
+    void SaveJpeg(const std::filesystem::path& file, int quality) const;
 
     IVec2 Size() const { return _size; }
     Color GetPixel(int x, int y) const;
