@@ -109,6 +109,26 @@ TEST_F(RendererTest, ASpriteEffectStandsInOnlyWhileEnabled) {
     EXPECT_THAT(At(0, 0), LooksLike(kRed));
 }
 
+TEST_F(RendererTest, AShineLightsOnlyItsBandOfThePicture) {
+    auto* shine = Square(kRed)->GetObject()->Add<ShinyReflectionEffect>();
+    shine->Gloss = 1.f;
+    EXPECT_GT(At(0, 0).g, 0.85f);
+    EXPECT_THAT(At(-1.5f, 0), LooksLike(kRed));
+    EXPECT_THAT(At(-3, 0), LooksLike(kBlack));
+    shine->Location = 0.1f;
+    EXPECT_THAT(At(0, 0), LooksLike(kRed));
+}
+
+TEST_F(RendererTest, AClipCutsFromTheTopAndGreysWhatIsLeft) {
+    auto* clip = Square(kRed)->GetObject()->Add<ClippingEffect>();
+    clip->ClipAmount = 0.5f;
+    EXPECT_THAT(At(0, 1), LooksLike(kBlack));
+    EXPECT_THAT(At(0, -1), LooksLike(kRed));
+    clip->BwAmount = 1.f;
+    EXPECT_THAT(At(0, -1), IsGrey());
+    EXPECT_GT(At(0, -1).r, 0.1f);
+}
+
 TEST_F(RendererTest, ALineThatDoublesBackOrStuttersGrowsNoSpike) {
     LineRenderer* line = Spawn<LineRenderer>();
     line->SetWidth(1);
