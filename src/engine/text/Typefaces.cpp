@@ -1,5 +1,13 @@
 #include "engine/text/Typefaces.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig loses a few hundred bytes each time it reads its own configuration, which Pango has it do once. The
+/// leak checker reads this list.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
 namespace engine {
 namespace {
 

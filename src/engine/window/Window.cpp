@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <tuple>
 
@@ -28,6 +29,15 @@ void RequireVisibleDisplay() {
     }
 }
 
+/// Wayland looks for its display under XDG_RUNTIME_DIR, and without one its library prints a complaint of its own
+/// beside ours. Then only the other drivers are tried. Returns whether it chose for SDL.
+bool SkipUnreachableWayland() {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool reachable = std::getenv("XDG_RUNTIME_DIR") || (wayland && wayland[0] == '/');
+    if (reachable || SDL_GetHint(SDL_HINT_VIDEODRIVER)) return false;
+    return SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+}
+
 IVec2 FitOnDesktop(IVec2 size) {
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
@@ -38,6 +48,7 @@ IVec2 FitOnDesktop(IVec2 size) {
 }  // namespace
 
 struct Window::Native {
+    bool choseDrivers = SkipUnreachableWayland();  ///< Before SDL looks for a display.
     Sdl::Subsystem video{SDL_INIT_VIDEO, "no display to open a window on"};
     Sdl::WindowPtr window;
     Sdl::ContextPtr context;

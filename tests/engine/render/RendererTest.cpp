@@ -102,11 +102,52 @@ TEST_F(RendererTest, EffectsChainAndAreSkippedWhileIdle) {
     EXPECT_LT(At(-4.9f, 4.9f).r, 0.1f);
 }
 
+TEST_F(RendererTest, ABloomGlowsAroundOnlyWhatOutshinesItsThreshold) {
+    Square(kWhite, {}, 4.f);
+    BloomEffect* bloom = camera->GetObject()->Add<BloomEffect>();
+    bloom->Threshold = 0.5f;
+    bloom->Intensity = 1.f;
+    EXPECT_GT(At(2.2f, 0).r, 0.04f);
+    EXPECT_THAT(At(4.5f, 4.5f), LooksLike(kBlack));
+    bloom->Threshold = 1.f;
+    EXPECT_THAT(At(2.2f, 0), LooksLike(kBlack));
+}
+
+TEST_F(RendererTest, FrostCreepsInFromTheEdges) {
+    FrostEffect* frost = camera->GetObject()->Add<FrostEffect>();
+    frost->FrostAmount = 0.5f;
+    frost->SeeThrough = 0.f;
+    EXPECT_GT(At(-4.9f, -4.9f).b, 0.5f);
+    EXPECT_THAT(At(0, 0), LooksLike(kBlack));
+    frost->FrostAmount = 0.f;
+    EXPECT_THAT(At(-4.9f, -4.9f), LooksLike(kBlack));
+}
+
 TEST_F(RendererTest, ASpriteEffectStandsInOnlyWhileEnabled) {
     GrayScaleEffect* grey = Square(kRed)->GetObject()->Add<GrayScaleEffect>();
     EXPECT_THAT(At(0, 0), IsGrey());
     grey->SetEnabled(false);
     EXPECT_THAT(At(0, 0), LooksLike(kRed));
+}
+
+TEST_F(RendererTest, AShineLightsOnlyItsBandOfThePicture) {
+    auto* shine = Square(kRed)->GetObject()->Add<ShinyReflectionEffect>();
+    shine->Gloss = 1.f;
+    EXPECT_GT(At(0, 0).g, 0.85f);
+    EXPECT_THAT(At(-1.5f, 0), LooksLike(kRed));
+    EXPECT_THAT(At(-3, 0), LooksLike(kBlack));
+    shine->Location = 0.1f;
+    EXPECT_THAT(At(0, 0), LooksLike(kRed));
+}
+
+TEST_F(RendererTest, AClipCutsFromTheTopAndGreysWhatIsLeft) {
+    auto* clip = Square(kRed)->GetObject()->Add<ClippingEffect>();
+    clip->ClipAmount = 0.5f;
+    EXPECT_THAT(At(0, 1), LooksLike(kBlack));
+    EXPECT_THAT(At(0, -1), LooksLike(kRed));
+    clip->BwAmount = 1.f;
+    EXPECT_THAT(At(0, -1), IsGrey());
+    EXPECT_GT(At(0, -1).r, 0.1f);
 }
 
 TEST_F(RendererTest, ALineThatDoublesBackOrStuttersGrowsNoSpike) {

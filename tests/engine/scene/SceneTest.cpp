@@ -184,6 +184,7 @@ TEST_F(SceneTest, ABrokenSceneNamesItsFileAndFaultAndLeavesTheOldOne) {
         {R"({"Probe": {"partner": "Nobody"}})", "Nobody"},
         {R"({"Probe": {"onPoke": ".Prod"}})", "Prod"},
         {R"({"Probe": {"spawn": "../resources/project"}})", "../resources"},
+        {R"({"Probe": {"spawn": "/etc/hostname"}})", "/etc/hostname"},
         {R"({"template": "Prefabs/None"})", "Prefabs/None"},
         {R"({"name": )", "parse error"},
     };

@@ -103,15 +103,31 @@ bool BlackHoleEffect::Configure(Material& material) const {
     return true;
 }
 
+REGISTER_COMPONENT(ShinyReflectionEffect);
+
+void ShinyReflectionEffect::Describe(Fields<ShinyReflectionEffect>& fields) {
+    fields.Add("location", &ShinyReflectionEffect::Location)
+        .Add("width", &ShinyReflectionEffect::Width)
+        .Add("gloss", &ShinyReflectionEffect::Gloss);
+}
+
+bool ShinyReflectionEffect::Configure(Material& material) const {
+    material.SetFloat("_Location", Location);
+    material.SetFloat("_Width", Width);
+    material.SetFloat("_Gloss", Gloss);
+    return Gloss > 0.f;
+}
+
 REGISTER_COMPONENT(ClippingEffect);
 
 void ClippingEffect::Describe(Fields<ClippingEffect>& fields) {
-    fields.Add("clipAmount", &ClippingEffect::ClipAmount);
+    fields.Add("clipAmount", &ClippingEffect::ClipAmount).Add("bwAmount", &ClippingEffect::BwAmount);
 }
 
 bool ClippingEffect::Configure(Material& material) const {
     material.SetFloat("_ClipAmount", ClipAmount);
-    return ClipAmount > 0.f;
+    material.SetFloat("_BwAmount", BwAmount);
+    return ClipAmount > 0.f || BwAmount > 0.f;
 }
 
 }  // namespace engine

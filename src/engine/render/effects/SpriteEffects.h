@@ -97,6 +97,20 @@ private:
     bool Configure(Material& material) const override;
 };
 
+/// A glossy reflection: a slanted band of light across the sprite, which a tween can sweep by its location.
+class ShinyReflectionEffect : public SpriteEffect {
+public:
+    ShinyReflectionEffect() : SpriteEffect("ShinyReflection") {}
+    static void Describe(Fields<ShinyReflectionEffect>& fields);
+
+    float Location = 0.5f;  ///< Where the band crosses the sprite's middle: 0 at its left edge, 1 at its right.
+    float Width = 0.25f;    ///< Sprite widths.
+    float Gloss = 0.6f;     ///< 0 shows nothing; 1 turns the middle of the band white.
+
+private:
+    bool Configure(Material& material) const override;
+};
+
 /// Winds the sprite round its centre and swallows it.
 class BlackHoleEffect : public SpriteEffect {
 public:
@@ -111,12 +125,14 @@ private:
     bool Configure(Material& material) const override;
 };
 
+/// Cuts the sprite away from the top, as a gauge empties, and can grey what is left.
 class ClippingEffect : public SpriteEffect {
 public:
     ClippingEffect() : SpriteEffect("Clipping") {}
     static void Describe(Fields<ClippingEffect>& fields);
 
     float ClipAmount = 0.f;  ///< How much is cut away, from the top.
+    float BwAmount = 0.f;    ///< 0 full colour, 1 grey.
 
 private:
     bool Configure(Material& material) const override;
