@@ -21,6 +21,8 @@ void StartPointScript::Describe(Fields<StartPointScript>& fields) {
         .Add("glowOrigScale", &StartPointScript::glowOrigScale)
         .Add("animator", &StartPointScript::animator)
         .Add("glow", &StartPointScript::glow)
+        .Action("OnHighlight", &StartPointScript::OnHighlight)
+        .Action("OnUnHighlight", &StartPointScript::OnUnHighlight)
         .Action("FinishClosing", &StartPointScript::FinishClosing)
         .Action("EndSequence", &StartPointScript::EndSequence)
         .Action("StartSequence", [](StartPointScript& self) { self.StartSequence(self.RelatedBee); });

@@ -35,7 +35,10 @@ void GenericEnemyScript::Describe(Fields<GenericEnemyScript>& fields) {
         .Add("_shadowSprite", &GenericEnemyScript::_shadowSprite)
         .Add("_frostRenderer", &GenericEnemyScript::_frostRenderer)
         .Add("_track", &GenericEnemyScript::_track)
-        .Add("_speechDialogIdOverride", &GenericEnemyScript::_speechDialogIdOverride);
+        .Add("_speechDialogIdOverride", &GenericEnemyScript::_speechDialogIdOverride)
+        .Action("StartMovement", &GenericEnemyScript::StartMovement)
+        .Action("StopMovement", &GenericEnemyScript::StopMovement)
+        .Action("OnPlayBegin", &GenericEnemyScript::OnPlayBegin);
 }
 
 void GenericEnemyScript::OnCreate() {

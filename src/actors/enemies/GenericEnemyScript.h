@@ -47,6 +47,7 @@ public:
     SpriteRenderer* EnemyShadow() const { return _shadowSprite; }
     WaypointFollower* Follower() const { return _follower; }
 
+    // Offered to a scene's events, which stop an enemy on its way and send it off again.
     void StartMovement();
     void StopMovement();
     void OnPlayBegin();

@@ -8,7 +8,8 @@ namespace game {
 REGISTER_COMPONENT(AbstractMover, LevelSerializable);
 
 void AbstractMover::Describe(Fields<AbstractMover>& fields) {
-    fields.Add("_speed", &AbstractMover::Speed);
+    fields.Add("_speed", &AbstractMover::Speed)
+        .Action("MoveTowards", static_cast<void (AbstractMover::*)(Vec3)>(&AbstractMover::MoveTowards));
 }
 
 void AbstractMover::OnCreate() {

@@ -20,7 +20,8 @@ void WaypointFollower::Describe(Fields<WaypointFollower>& fields) {
         .Add("_useTime", &WaypointFollower::UseTime)
         .Add("_completePathTime", &WaypointFollower::CompletePathTime)
         .Add("_startDelay", &WaypointFollower::_startDelay)
-        .Add("_pointsAreClose", &WaypointFollower::PointsAreClose);
+        .Add("_pointsAreClose", &WaypointFollower::PointsAreClose)
+        .Action("SetIsMovingCareful", &WaypointFollower::SetIsMovingCareful);
 }
 
 void WaypointFollower::Initialize(bool recalculateSpeed, bool recalculateDelay) {

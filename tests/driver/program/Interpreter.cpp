@@ -59,7 +59,7 @@ void Interpreter::Execute(const Line& line) {
         {"when", {&Interpreter::When, 3, 3, "OBJECT X Y"}},
         {"draw", {&Interpreter::Draw, 4, kAny, "X Y X Y ..."}},
         {"tap", {&Interpreter::Hold, 2, 2, "X Y"}},
-        {"hold", {&Interpreter::Hold, 3, 3, "X Y SECONDS"}},
+        {"hold", {&Interpreter::Hold, 3, 4, "X Y SECONDS [FILE.png]"}},
         {"click", {&Interpreter::Click, 1, kAny, "OBJECT"}},
         {"key", {&Interpreter::PressKey, 1, 2, "NAME [SECONDS]"}},
         {"pad", {&Interpreter::PressButton, 1, 2, "BUTTON [SECONDS]"}},
@@ -126,6 +126,8 @@ void Interpreter::Hold(const Line& line) {
     const float seconds = line.Seconds(2);
     PressAt(Eyes::WorldToScreen(line.Point(0)));
     _session.Play(seconds);
+    // What shows only while something is held needs its picture before the release.
+    if (line.arguments.size() > 3) _session.SaveScreenshot(line.arguments[3]);
     Release();
 }
 
