@@ -28,6 +28,11 @@ void Require(bool holds, fmt::format_string<Args...> failure, Args&&... args) {
     if (!holds) throw std::runtime_error(fmt::format(failure, std::forward<Args>(args)...));
 }
 
+bool IsOnScreen(const std::string& object) {
+    const std::optional<Vec2> point = Eyes::ScreenPositionOf(object);
+    return point && Rect{Vec2(0.f), Vec2(Screen::Size())}.Contains(*point);
+}
+
 }  // namespace
 
 void Interpreter::Run(const std::filesystem::path& script) {
@@ -67,7 +72,7 @@ void Interpreter::Execute(const Line& line) {
         {"resize", {&Interpreter::Resize, 2, 2, "WIDTH HEIGHT"}},
         {"focus", {&Interpreter::Focus, 1, 1, "on|off"}},
         {"shot", {&Interpreter::Shot, 1, 1, "FILE.png"}},
-        {"expect", {&Interpreter::Expect, 2, kAny, "state|scene|open|text ARGUMENT, or expect pref KEY VALUE"}},
+        {"expect", {&Interpreter::Expect, 2, kAny, "state|scene|open|text|shown ARGUMENT, or expect pref KEY VALUE"}},
         {"include", {&Interpreter::Include, 1, 1, "FILE"}},
         {"if", {&Interpreter::If, 2, 2, "OBJECT FILE"}},
     };
@@ -133,11 +138,8 @@ void Interpreter::Hold(const Line& line) {
 
 void Interpreter::Click(const Line& line) {
     const std::string name = line.Rest(0);
-    const auto isOnScreen = [&name] {
-        const std::optional<Vec2> point = Eyes::ScreenPositionOf(name);
-        return point && Rect{Vec2(0.f), Vec2(Screen::Size())}.Contains(*point);
-    };
-    Await(isOnScreen, kClickPatience, fmt::format("no active object \"{}\" is on the screen", name));
+    Await([&name] { return IsOnScreen(name); }, kClickPatience,
+          fmt::format("no active object \"{}\" is on the screen", name));
     PressAt(*Eyes::ScreenPositionOf(name));
     Release();
 }
@@ -193,8 +195,11 @@ void Interpreter::Expect(const Line& line) {
         const std::vector<std::string> texts = Eyes::VisibleTexts();
         const auto shows = [&wanted](const std::string& text) { return text.find(wanted) != std::string::npos; };
         Require(std::ranges::any_of(texts, shows), "the visible texts are [{}]", fmt::join(texts, " | "));
+    } else if (kind == "shown") {
+        Require(IsOnScreen(wanted), "no active object \"{}\" is on the screen", wanted);
     } else {
-        Require(kind == "pref" && line.arguments.size() > 2, "expect state, scene, open, text, or pref KEY VALUE");
+        Require(kind == "pref" && line.arguments.size() > 2,
+                "expect state, scene, open, text, shown, or pref KEY VALUE");
         const std::optional<std::string> value = Eyes::Preference(line.arguments[1]);
         Require(value == line.Rest(2), "the preference is {}", value.value_or("not set"));
     }
