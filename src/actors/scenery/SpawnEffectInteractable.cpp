@@ -3,6 +3,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 #include "level/control/GameControl.h"
+#include "visuals/effects/EffectPool.h"
 
 namespace game {
 
@@ -40,7 +41,7 @@ void SpawnEffectInteractable::TriggerUniversal(Vec3 triggerPosition) {
     particles->Play();
 }
 
-EffectPool::EffectType SpawnEffectInteractable::CurrentEffect() const {
+pooled::EffectType SpawnEffectInteractable::CurrentEffect() const {
     const GameControl* control = GameControl::Instance();
     const bool coloured = control && (control->BeesPathReady() || control->IsColouredOnce());
     return coloured && _effectTypeColoured != EffectPool::EffectType::None ? _effectTypeColoured : _effectType;

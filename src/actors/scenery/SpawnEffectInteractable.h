@@ -2,7 +2,7 @@
 #pragma once
 
 #include "actors/scenery/LevelInteractable.h"
-#include "visuals/effects/EffectPool.h"
+#include "core/constants/EffectType.h"
 
 namespace game {
 
@@ -12,11 +12,11 @@ public:
 
 private:
     void TriggerUniversal(Vec3 triggerPosition) override;
-    EffectPool::EffectType CurrentEffect() const;
+    pooled::EffectType CurrentEffect() const;
 
-    EffectPool::EffectType _effectType = EffectPool::EffectType::Dust;
+    pooled::EffectType _effectType = pooled::EffectType::Dust;
     /// Takes over once the level has its colour.
-    EffectPool::EffectType _effectTypeColoured = EffectPool::EffectType::None;
+    pooled::EffectType _effectTypeColoured = pooled::EffectType::None;
     bool _emit = true;    ///< A burst of particles, rather than the effect as it was authored.
     Vec3 _rotation{0.f};  ///< Degrees about each axis.
     float _duration = 1.1f;

@@ -13,6 +13,19 @@ namespace engine {
 /// Without its namespace: "BeeScript", or "BeeScript::Direction" for a nested type.
 std::string TypeName(const std::type_info& type);
 
+/// An enumeration is written in files under `TypeName` of it, unless an overload `WrittenName(ThatEnum)` declared
+/// beside it gives another: one that has moved out of the class it belongs to keeps the class in its name
+/// ("Outer::Inner").
+constexpr std::string_view WrittenName(...) {
+    return {};
+}
+
+template <class Enum>
+std::string WrittenTypeName() {
+    constexpr std::string_view written = WrittenName(Enum{});
+    return written.empty() ? TypeName(typeid(Enum)) : std::string(written);
+}
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 struct EnumMember {

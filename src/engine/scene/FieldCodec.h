@@ -49,7 +49,7 @@ template <class Enum>
 requires std::is_enum_v<Enum>
 struct FieldCodec<Enum> {
     static TypeInfo Type() {
-        return {.kind = TypeInfo::Kind::Enum, .name = TypeName(typeid(Enum)), .members = &EnumMembers<Enum>()};
+        return {.kind = TypeInfo::Kind::Enum, .name = WrittenTypeName<Enum>(), .members = &EnumMembers<Enum>()};
     }
     static Value Pack(Enum member) { return {static_cast<int>(member)}; }
     static void Unpack(const Value& value, Enum& member) { member = static_cast<Enum>(value.As<int>()); }

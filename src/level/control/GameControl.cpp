@@ -25,6 +25,7 @@
 #include "services/analytics/AnalyticsUtilities.h"
 #include "story/tutorials/IntroManager.h"
 #include "ui/canvas/UIDisplayScript.h"
+#include "ui/hud/PlayingCanvasScript.h"
 
 namespace game {
 namespace {

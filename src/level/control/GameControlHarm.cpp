@@ -16,6 +16,7 @@
 #include "level/objects/IngameInitializable.h"
 #include "services/achievements/AchievementTriggers.h"
 #include "ui/hud/CrystalIndicator.h"
+#include "ui/hud/PlayingCanvasScript.h"
 
 namespace game {
 namespace {

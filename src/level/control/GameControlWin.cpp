@@ -26,6 +26,7 @@
 #include "story/dialogs/DialogCanvas.h"
 #include "ui/canvas/UIDisplayScript.h"
 #include "ui/hud/CrystalIndicator.h"
+#include "ui/hud/PlayingCanvasScript.h"
 #include "ui/overlays/MidLevelCanvasScript.h"
 
 namespace game {

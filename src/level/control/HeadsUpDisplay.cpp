@@ -1,6 +1,7 @@
 #include "level/control/HeadsUpDisplay.h"
 
 #include "ui/canvas/UIDisplayScript.h"
+#include "ui/hud/PlayingCanvasScript.h"
 
 namespace game::HeadsUpDisplay {
 

@@ -1,11 +1,17 @@
 /// What the level runtime asks of the heads-up display. Each call does nothing while there is none.
 #pragma once
 
-#include "ui/hud/PlayingCanvasScript.h"
+#include <initializer_list>
+
+namespace game {
+class PlayingCanvasScript;
+}  // namespace game
 
 namespace game::HeadsUpDisplay {
 
-using Element = PlayingCanvasScript::UIElements;
+/// The display's controls, which the level runtime shows and hides.
+enum class UIElements { RIGHT, LEFT, PLAY, COSTTEXT, BLANCBAR, SETTINGS, INFO, SCORE, STOP };
+using Element = UIElements;
 
 /// Null unless it is open.
 PlayingCanvasScript* Find();

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/strings/qm_string.h"
+#include "level/control/HeadsUpDisplay.h"
 #include "ui/canvas/CanvasBase.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ namespace game {
 
 class PlayingCanvasScript : public CanvasBase {
 public:
-    enum class UIElements { RIGHT, LEFT, PLAY, COSTTEXT, BLANCBAR, SETTINGS, INFO, SCORE, STOP };
+    using UIElements = HeadsUpDisplay::UIElements;
 
     static void Describe(Fields<PlayingCanvasScript>& fields);
 

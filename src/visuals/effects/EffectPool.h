@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/Prelude.h"
+#include "core/constants/EffectType.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 
@@ -11,22 +12,7 @@ namespace game {
 
 class EffectPool : public Component {
 public:
-    enum class EffectType {
-        None = -1,
-        Dust,
-        WaterSplash,
-        GlassBreak,
-        LeafFall,
-        LeafFallSakura,
-        LeafFallDarkGreen,
-        LeafFallLightGreen,
-        Lava,
-        LavaColoured,
-        BubbleGray,
-        BubbleGreen,
-        BubbleYellow,
-        SpeedBoost,
-    };
+    using EffectType = pooled::EffectType;
 
     struct EffectToPrefab {
         static void Describe(Fields<EffectToPrefab>& fields);

@@ -9,6 +9,7 @@
 #include "level/files/TypeConverters.h"
 #include "level/objects/Markers.h"
 #include "support/WorldTest.h"
+#include "visuals/effects/EffectPool.h"
 
 using namespace game;
 using testing::ElementsAre;
@@ -111,6 +112,16 @@ TEST_F(LevelFileTest, VectorsNeedTheirParenthesesAndColoursDoNot) {
     EXPECT_EQ(TypeConverters::GetVector3("(1.5, 2)"), Vec3(1.5f, 2.f, 0.f));
     EXPECT_EQ(TypeConverters::GetVector2("1.5, 2"), Vec2(0.f));
     EXPECT_EQ(TypeConverters::GetColor("1,0.5,0,1"), TypeConverters::GetColor("RGBA(1.000, 0.500, 0.000, 1.000)"));
+}
+
+TEST_F(LevelFileTest, ANestedTypeIsWrittenWithAPlusEvenWhereItsEnumerationLivesApart) {
+    using LevelFileFormat::NameOfType;
+    EXPECT_EQ(NameOfType(TypeOf<Signpost::Way>()), "Signpost+Way");
+    EXPECT_EQ(NameOfType(TypeOf<EffectPool::EffectType>()), "EffectPool+EffectType");
+    EXPECT_EQ(NameOfType(TypeOf<std::vector<Signpost::Way>>()), "Signpost+Way[]");
+    EXPECT_EQ(LevelFileFormat::GetType("EffectPool+EffectType",
+                                       ClassInfo::Find("SpawnEffectInteractable")->FindField("_effectType")),
+              &TypeOf<EffectPool::EffectType>());
 }
 
 TEST_F(LevelFileTest, WhatDoesNotFitIsSkippedAndTheRestIsRead) {
