@@ -17,9 +17,6 @@ inline bool IsDesktop() {
 inline bool IsPhone() {
     return GetKind() == Kind::Phone;
 }
-inline bool IsConsole() {
-    return GetKind() == Kind::Console;
-}
 
 struct Locale {
     std::string language;  ///< ISO 639, such as "pt". Empty when the system names none.

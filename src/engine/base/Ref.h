@@ -16,7 +16,6 @@ public:
     Owner(const class Referable* target);
 
     bool IsAlive() const { return _slot == kNoSlot || generations[_slot] == _generation; }
-    bool IsSet() const { return _slot != kNoSlot; }
     bool operator==(const Owner&) const = default;
 
 private:

@@ -166,13 +166,6 @@ int Object::SiblingIndex() const {
     return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) - siblings.begin());
 }
 
-void Object::SetSiblingIndex(int index) {
-    if (!_parent) return;
-    std::unique_ptr<Object> self = Extract(_parent->_children, this);
-    _parent->_children.insert(_parent->_children.begin() + std::clamp(index, 0, _parent->ChildCount()),
-                              std::move(self));
-}
-
 Component* Object::Add(std::unique_ptr<Component> component) {
     if (!IsAlive()) ThrowDeadReference();
     Component* added = _components.emplace_back(std::move(component)).get();

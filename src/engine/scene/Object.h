@@ -65,8 +65,6 @@ public:
     /// The nearest object of that name anywhere below this one, active or not.
     Object* FindBelow(std::string_view name) const;
     int SiblingIndex() const;
-    /// Clamped to the siblings there are.
-    void SetSiblingIndex(int index);
 
     /// On an active object the component gets its creation hook before this returns.
     template <class T>

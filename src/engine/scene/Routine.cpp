@@ -87,10 +87,6 @@ Wait EndOfFrame() {
     return {Wait::Kind::EndOfFrame};
 }
 
-Routine While(std::function<bool()> condition) {
-    while (condition()) co_await NextFrame();
-}
-
 void RoutineHandle::Stop() const {
     if (_routine) _routine->Stop();
 }

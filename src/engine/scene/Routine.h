@@ -72,9 +72,6 @@ Wait NextFrame();
 /// Ends once the frame has been drawn.
 Wait EndOfFrame();
 
-/// Tests `condition` at once and then every frame. (`while (...) co_await NextFrame();` says the same.)
-Routine While(std::function<bool()> condition);
-
 class RunningRoutine;
 
 /// Refers to a started routine. Copyable, and harmless once the routine has ended.

@@ -142,12 +142,6 @@ bool Exists(std::string_view name) {
     return PathOf(name).has_value();
 }
 
-std::vector<std::string> Available() {
-    std::vector<std::string> names = Resources::List("Scenes", ".json");
-    std::ranges::transform(names, names.begin(), FileName);
-    return names;
-}
-
 Scene* Open(std::string_view name, LoadMode mode) {
     return BringIn(Build(name), mode);
 }

@@ -53,8 +53,6 @@ struct SceneLoad {
 namespace Scenes {
 
 bool Exists(std::string_view name);
-/// The names of all scene files.
-std::vector<std::string> Available();
 
 /// Loads at once, for the start of a run; never from inside a frame. Throws `ResourceError`.
 Scene* Open(std::string_view name, LoadMode mode = LoadMode::Single);

@@ -108,10 +108,6 @@ Tween MoveY(Transform* transform, float end, float duration) {
     return kPosition.AxisTo(transform, 1, end, duration);
 }
 
-Tween LocalMove(Transform* transform, Vec3 end, float duration) {
-    return kLocalPosition.To(transform, end, duration);
-}
-
 Tween LocalMoveX(Transform* transform, float end, float duration) {
     return kLocalPosition.AxisTo(transform, 0, end, duration);
 }
@@ -126,14 +122,6 @@ Tween Scale(Transform* transform, Vec3 end, float duration) {
 
 Tween Scale(Transform* transform, float end, float duration) {
     return kScale.To(transform, Vec3(end), duration);
-}
-
-Tween ScaleX(Transform* transform, float end, float duration) {
-    return kScale.AxisTo(transform, 0, end, duration);
-}
-
-Tween ScaleY(Transform* transform, float end, float duration) {
-    return kScale.AxisTo(transform, 1, end, duration);
 }
 
 Tween Rotate(Transform* transform, float degrees, float duration) {
@@ -201,10 +189,6 @@ void Kill(std::string_view id) {
     ForEachRunning([&](Timeline& timeline) {
         if (timeline.settings.id == id) timeline.Kill();
     });
-}
-
-void KillAll() {
-    ForEachRunning([](Timeline& timeline) { timeline.Kill(); });
 }
 
 bool IsTweening(const Referable* target) {

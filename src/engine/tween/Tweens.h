@@ -86,15 +86,12 @@ Tween Move(Transform* transform, Vec3 end, float duration);
 Tween MoveX(Transform* transform, float end, float duration);
 Tween MoveY(Transform* transform, float end, float duration);
 
-Tween LocalMove(Transform* transform, Vec3 end, float duration);
 Tween LocalMoveX(Transform* transform, float end, float duration);
 Tween LocalMoveY(Transform* transform, float end, float duration);
 
 // Local scale.
 Tween Scale(Transform* transform, Vec3 end, float duration);
 Tween Scale(Transform* transform, float end, float duration);
-Tween ScaleX(Transform* transform, float end, float duration);
-Tween ScaleY(Transform* transform, float end, float duration);
 
 /// Turns in the plane of the screen to a local angle, by the shorter way; with SetRelative, by any angle.
 Tween Rotate(Transform* transform, float degrees, float duration);
@@ -109,7 +106,6 @@ void Complete(std::string_view id, InnerCallbacks callbacks = InnerCallbacks::Sk
 void CompleteAll(InnerCallbacks callbacks = InnerCallbacks::Skip);
 void Kill(const Referable* target);
 void Kill(std::string_view id);
-void KillAll();
 bool IsTweening(const Referable* target);
 
 /// Whether tweens made from now on ignore the time scale.
