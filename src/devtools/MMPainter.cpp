@@ -1,33 +1,26 @@
 #include "devtools/MMPainter.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cctype>
 
-#include "core/tools/TextTools.h"
 #include "devtools/ColourPicker.h"
 #include "devtools/DrawActions.h"
 #include "devtools/MMToolDisplayText.h"
-#include "devtools/ToolFiles.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "level/files/LevelCreator.h"
-#include "level/files/LevelFileWriter.h"
 
 namespace game {
 namespace {
 
 using Type = MMTriangle::TriangleType;
 
-constexpr char kSaveFileName[] = "testpaintsave.json";
 constexpr float kMarginAbove = 5.f;  ///< World units kept clear above and below the grid, for the texts.
 constexpr float kMarginBeside = 1.5f;
 /// Of the view's height, what an open panel takes beside the grid in a wide window: 560 of the canvas's 1080 units.
 constexpr float kPanelShare = 560.f / 1080.f;
 /// Of an upright view's height, what is kept below the grid for the panels.
 constexpr float kUprightPanelShare = 0.5f;
-constexpr char kLogTag[] = "[MM]";
 
 std::string_view KeyName(Key key) {
     switch (key) {
@@ -36,16 +29,6 @@ std::string_view KeyName(Key key) {
         default: return EnumName(key);
     }
 }
-
-/// FNV-1a, over the bytes of whatever is fed to it.
-struct Fnv {
-    std::uint32_t hash = 2166136261u;
-    void Add(long long value) {
-        for (int i = 0; i < 8; ++i, value >>= 8) hash = (hash ^ static_cast<std::uint8_t>(value)) * 16777619u;
-    }
-    /// To a thousandth, so that undoing a move that went there and back counts as the same place.
-    void Add(float value) { Add(static_cast<long long>(std::lround(value * 1000.f))); }
-};
 
 std::string Upper(std::string_view text) {
     std::string upper(text);
@@ -73,10 +56,6 @@ void MMPainter::Describe(Fields<MMPainter>& fields) {
         .Action("LoadLevel", &MMPainter::LoadLevel)
         .Action("Undo", &MMPainter::Undo)
         .Action("ToggleColourPicker", &MMPainter::ToggleColourPicker);
-}
-
-std::filesystem::path MMPainter::SaveFile() {
-    return ToolFiles::WorkFolder() / kSaveFileName;
 }
 
 void MMPainter::OnCreate() {
@@ -169,7 +148,7 @@ Vec2 MMPainter::GetBottomRight() const {
 }
 
 MMTriangle* MMPainter::CellAt(int row, int col) const {
-    return IsInGrid(row, col) ? _grid[static_cast<size_t>(row * _gridWidth + col)].Get() : nullptr;
+    return IsInGrid(row, col) ? _grid[CellIndex(row, col)].Get() : nullptr;
 }
 
 std::vector<MMTriangle*> MMPainter::CellsInOrder() const {
@@ -181,7 +160,7 @@ std::vector<MMTriangle*> MMPainter::CellsInOrder() const {
 }
 
 void MMPainter::DrawGrid() {
-    _grid.assign(static_cast<size_t>(TriangleRows() * _gridWidth), {});
+    _grid.assign(static_cast<size_t>(TriangleRows()) * static_cast<size_t>(_gridWidth), {});
     const Vec2 origin = GetBottomLeft();
     for (int b = 0; b < _gridHeight; ++b) {
         for (int d = 0; d < _gridWidth; ++d) {
@@ -215,7 +194,7 @@ MMTriangle* MMPainter::InstantiateTriangleObject(Type type, Vec2 position, const
     object->GetTransform()->SetPosition(Vec3(position, 0.f));
     auto* cell = object->Add<MMTriangle>();
     cell->Setup(type, row, col, _hoverColour, _walkableColour, _unwalkableColour);
-    _grid[static_cast<size_t>(row * _gridWidth + col)] = cell;
+    _grid[CellIndex(row, col)] = cell;
     return cell;
 }
 
@@ -296,24 +275,6 @@ void MMPainter::ToggleColourPicker() {
     _colourPicker->GetObject()->SetActive(!_colourPicker->GetObject()->IsActive());
 }
 
-std::string MMPainter::Fingerprint() const {
-    Fnv fnv;
-    const auto place = [](const MMTriangle* cell) { return cell ? cell->Row() * 10000 + cell->Col() : -1; };
-    for (const MMTriangle* cell : CellsInOrder()) {
-        fnv.Add(static_cast<long long>(cell->CurrentState()));
-        for (const float channel : {cell->CurrentColour().r, cell->CurrentColour().g, cell->CurrentColour().b}) {
-            fnv.Add(channel);
-        }
-        for (const auto side :
-             {MMTriangle::Side::Top, MMTriangle::Side::Bottom, MMTriangle::Side::Left, MMTriangle::Side::Right}) {
-            fnv.Add(static_cast<long long>(place(cell->Link(side))));
-        }
-        const Vec3 position = cell->GetTransform()->Position(), scale = cell->GetTransform()->LocalScale();
-        for (const float value : {position.x, position.y, scale.x, scale.y}) fnv.Add(value);
-    }
-    return fmt::format("check {:08x}", fnv.hash);
-}
-
 void MMPainter::ShowStatus() const {
     auto* texts = MMToolDisplayText::Instance();
     if (!texts) return;
@@ -322,106 +283,6 @@ void MMPainter::ShowStatus() const {
     texts->SetStatusText(fmt::format("{}   ·   {} of {} walkable   ·   {} to undo   ·   {}",
                                      Upper(EnumName(_currentDrawMode)), walkable, cells.size(), _undoStack.size(),
                                      Fingerprint()));
-}
-
-void MMPainter::SaveLevel() {
-    LevelSerializable::ResetUniqueIds();
-    const std::vector<MMTriangle*> cells = CellsInOrder();
-    for (MMTriangle* cell : cells) cell->SetUniqueId(LevelSerializable::kNoId);
-    for (LevelSerializable* other : World::FindAll<LevelSerializable>()) {
-        if (!dynamic_cast<MMTriangle*>(other)) other->SetUniqueId(LevelSerializable::kNoId);
-    }
-    Json file = Json::object();
-    const ClassInfo* type = ClassInfo::Find(typeid(MMTriangle));
-    for (const MMTriangle* cell : cells) {
-        const Object* object = cell->GetObject();
-        file[std::to_string(file.size())] = {
-            {"serializables", {{"MMTriangle", LevelFileWriter::ParseFieldsBehaviour(*type, *cell)}}},
-            {"transform", LevelFileWriter::SimpleSerializeJsonTransform(cell->GetTransform())},
-            {"name", object->Name()},
-            {"tag", object->Tag()},
-            {"layer", object->Layer()}};
-    }
-    auto* texts = MMToolDisplayText::Instance();
-    const std::filesystem::path path = SaveFile();
-    if (const std::optional<std::string> failure = ToolFiles::WriteText(path, file.dump(2))) {
-        Log::Warning("{} Could not save the painting: {}", kLogTag, *failure);
-        if (texts) texts->FlashSaveText(fmt::format("Not saved: {}", *failure), true);
-        return;
-    }
-    Log::Info("{} Saved {} cells to {}", kLogTag, cells.size(), path.string());
-    if (texts) texts->FlashSaveText(fmt::format("Painting saved to {}", path.filename().string()));
-}
-
-std::optional<std::string> MMPainter::CheckSavedFile(const Json& file) const {
-    if (!file.is_object()) return "it holds no cells";
-    std::vector<bool> seen(_grid.size(), false);
-    size_t count = 0;
-    for (const auto& [key, entry] : file.items()) {
-        if (!TextTools::ParseInt(key)) continue;
-        ++count;
-        const Json* fields = entry.is_object() && entry.contains("serializables") &&
-                                     entry["serializables"].is_object() && entry["serializables"].contains("MMTriangle")
-                                 ? &entry["serializables"]["MMTriangle"]
-                                 : nullptr;
-        const auto number = [fields](const char* name) -> std::optional<int> {
-            if (!fields || !fields->contains(name) || !(*fields)[name].is_object()) return std::nullopt;
-            const Json& value = (*fields)[name].value("value", Json());
-            return value.is_string() ? TextTools::ParseInt(value.get<std::string>()) : std::nullopt;
-        };
-        const std::optional<int> row = number("_row"), col = number("_col");
-        if (!row || !col) return fmt::format("entry {} is no painter's cell", key);
-        if (!IsInGrid(*row, *col))
-            return fmt::format("cell {} lies outside this {}×{} grid", key, _gridWidth, _gridHeight);
-        const size_t index = static_cast<size_t>(*row * _gridWidth + *col);
-        if (seen[index]) return fmt::format("two cells lie at row {}, column {}", *row, *col);
-        seen[index] = true;
-    }
-    if (count != _grid.size()) return fmt::format("it holds {} cells, and this grid has {}", count, _grid.size());
-    return std::nullopt;
-}
-
-void MMPainter::LoadLevel() {
-    auto* texts = MMToolDisplayText::Instance();
-    const auto fail = [texts](const std::string& reason) {
-        Log::Warning("{} Could not load the painting: {}", kLogTag, reason);
-        if (texts) texts->FlashSaveText(fmt::format("Not loaded: {}", reason), true);
-    };
-    const std::filesystem::path path = SaveFile();
-    const ToolFiles::ReadResult read = ToolFiles::ReadText(path);
-    if (!read.text) return fail(read.failure);
-    Json file;
-    try {
-        file = LevelFileFormat::Parse(*read.text);
-    } catch (const std::exception& error) {
-        return fail(fmt::format("{} is not a level file ({})", path.filename().string(), error.what()));
-    }
-    if (const std::optional<std::string> reason = CheckSavedFile(file)) return fail(*reason);
-
-    const std::vector<MMTriangle*> before = CellsInOrder();
-    LevelSerializable::ResetUniqueIds();
-    std::vector<Object*> roots;
-    try {
-        roots = _levelCreator->LoadLevelText(*read.text, 0, false);
-    } catch (const std::exception& error) {
-        for (MMTriangle* cell : World::FindAll<MMTriangle>()) {
-            if (!std::ranges::count(before, cell)) cell->GetObject()->DestroyNow();
-        }
-        return fail(error.what());
-    }
-    for (MMTriangle* cell : before) cell->GetObject()->DestroyNow();
-    std::vector<LevelSerializable*> loaded;
-    for (Object* root : roots) {
-        if (auto* cell = root ? root->Get<MMTriangle>() : nullptr) {
-            _grid[static_cast<size_t>(cell->Row() * _gridWidth + cell->Col())] = cell;
-            loaded.push_back(cell);
-        }
-    }
-    LevelSerializable::BeginPlayInOrder(loaded);
-    EndAction();
-    _undoStack.clear();
-    Log::Info("Loaded level");
-    if (texts) texts->FlashSaveText(fmt::format("Painting loaded from {}", path.filename().string()));
 }
 
 }  // namespace game

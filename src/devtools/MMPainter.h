@@ -100,6 +100,10 @@ private:
     /// Why the file cannot be this grid's painting, or nothing.
     std::optional<std::string> CheckSavedFile(const Json& file) const;
     DrawAction& CurrentAction() { return *_modeAction.at(_currentDrawMode); }
+    /// Where a cell of the grid is kept in `_grid`.
+    size_t CellIndex(int row, int col) const {
+        return static_cast<size_t>(row) * static_cast<size_t>(_gridWidth) + static_cast<size_t>(col);
+    }
 
     static inline Ref<MMPainter> _instance;
 
