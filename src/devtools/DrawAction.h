@@ -20,7 +20,9 @@ struct GridPoint {
 };
 
 struct GridPointHash {
-    size_t operator()(GridPoint point) const { return static_cast<size_t>(point.col + point.row * 10000); }
+    size_t operator()(GridPoint point) const {
+        return static_cast<size_t>(point.col) + static_cast<size_t>(point.row) * 10000;
+    }
 };
 
 class ModifiedCells {

@@ -96,7 +96,7 @@ AnimatorControllerPtr AnimatorController::Load(const std::string& path) {
     static std::map<std::string, std::weak_ptr<const AnimatorController>> loaded;
     if (AnimatorControllerPtr controller = loaded[path].lock()) return controller;
     if (!Resources::Find(path, ".json")) return nullptr;
-    const auto controller = std::make_shared<const AnimatorController>(path, ReadDocument(path));
+    auto controller = std::make_shared<const AnimatorController>(path, ReadDocument(path));
     loaded[path] = controller;
     return controller;
 }

@@ -157,6 +157,7 @@ void Unload(std::string_view name) {
 
 std::vector<Scene*> Loaded() {
     std::vector<Scene*> scenes;
+    scenes.reserve(state.loaded.size());
     for (const auto& scene : state.loaded) scenes.push_back(scene.get());
     return scenes;
 }

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 /// Takes a copy, since a callback may replace itself. A failure in it is logged and does not stop the tween.
-void RunCallback(TweenCallback callback) {
+void RunCallback(TweenCallback callback) {  // NOLINT(performance-unnecessary-value-param): the copy, as above.
     if (callback) Guarded("a tween's callback", callback);
 }
 

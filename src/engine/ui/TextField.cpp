@@ -26,7 +26,7 @@ void TextField::Describe(Fields<TextField>& fields) {
         .Add("submit", &TextField::_submit);
 }
 
-void TextField::SetText(std::string text) {
+void TextField::SetText(const std::string& text) {
     if (std::exchange(_text, text) != text) OnValueChanged(text);
 }
 

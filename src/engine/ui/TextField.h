@@ -14,7 +14,7 @@ public:
 
     const std::string& GetText() const { return _text; }
     /// Tells the listeners, if that is a change.
-    void SetText(std::string text);
+    void SetText(const std::string& text);
     void SetTextWithoutNotify(std::string text) { _text = std::move(text); }
 
     Event<const std::string&> OnValueChanged;

@@ -29,6 +29,7 @@ public:
 
     void LoadAchievements(std::function<void(const std::vector<Achievement>&)> answer) override {
         std::vector<Achievement> achievements;
+        achievements.reserve(_achievements.size());
         for (const auto& [id, percent] : _achievements) achievements.push_back({id, percent, percent >= kComplete});
         answer(achievements);
     }

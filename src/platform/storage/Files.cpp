@@ -66,7 +66,7 @@ void ReplaceThrough(const fs::path& temporary, const fs::path& file, std::string
 
 fs::path FreeNameForDamaged(const fs::path& file) {
     for (int number = 1;; ++number) {
-        const fs::path name = fmt::format("{}.damaged-{}", file.string(), number);
+        fs::path name = fmt::format("{}.damaged-{}", file.string(), number);
         if (!Exists(name)) return name;
     }
 }

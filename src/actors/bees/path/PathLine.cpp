@@ -24,7 +24,7 @@ void PathLine::SetPoints(std::vector<Vec3> points) {
 
 void PathLine::Add(Vec3 point) {
     _points.push_back(point);
-    if (_renderer) _renderer->Positions.push_back(point);
+    if (_renderer) _renderer->Positions.emplace_back(point);  // The line lies flat: its depth is dropped.
 }
 
 void PathLine::Scroll(float repeats) {
