@@ -121,7 +121,8 @@ void MMPainter::OnStart() {
     if (!_levelCreator) _levelCreator = GetObject()->Add<LevelCreator>();
     if (const Camera* camera = Camera::Main()) _cameraHome = Vec2(camera->GetTransform()->Position());
     DrawGrid();
-    if ((_colourPicker = World::Find<ColourPicker>())) {
+    _colourPicker = World::Find<ColourPicker>();
+    if (_colourPicker) {
         _colourPicker->OnColourChanged.Subscribe(this, [this](Color colour) { _colourPickerColour = colour; });
         _colourPicker->SetColour(_colourPickerColour);
         _colourPicker->GetObject()->SetActive(false);

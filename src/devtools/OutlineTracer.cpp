@@ -97,7 +97,7 @@ std::vector<OutlineTracer::Outline> OutlineTracer::Trace(const Bitmap& picture) 
                 // Left of the heading, round the pixel just passed, which keeps diagonal pixels apart.
                 if (heading.x * turn.y - heading.y * turn.x > 0) chosen = it;
             }
-            loop.push_back(Vec2(to));
+            loop.emplace_back(to);
             from = to;
             to = chosen->second;
             edges.erase(chosen);

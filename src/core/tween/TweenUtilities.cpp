@@ -21,7 +21,7 @@ Tween TweenParameter(Effect* effect, float Effect::*parameter, float endValue, f
 
 Sequence FadeAllSprites(Object* object, float newAlpha, float duration, std::vector<SpriteAlphaInfo>& outInfo,
                         const SpriteList& ignoredRenderers) {
-    const Sequence sequence = Tweens::Sequence(object);
+    Sequence sequence = Tweens::Sequence(object);
     if (!object) return sequence;
     for (auto* sprite : object->GetAllInChildren<SpriteRenderer>()) {
         if (std::ranges::count(ignoredRenderers, sprite, &Ref<SpriteRenderer>::Get) > 0) continue;
@@ -40,13 +40,13 @@ Sequence FadeAllSprites(Object* object, float newAlpha, float duration, const Sp
 }
 
 Sequence RestoreAllSpritesAlpha(const std::vector<SpriteAlphaInfo>& alphaInfo, float duration) {
-    const Sequence sequence = Tweens::Sequence();
+    Sequence sequence = Tweens::Sequence();
     for (const auto& [sprite, alpha] : alphaInfo) sequence.Insert(0.f, Tweens::Fade(sprite, alpha, duration));
     return sequence;
 }
 
 Sequence FadeAllImagesText(Object* object, float newAlpha, float duration) {
-    const Sequence sequence = Tweens::Sequence(object);
+    Sequence sequence = Tweens::Sequence(object);
     if (!object) return sequence;
     for (auto* graphic : object->GetAllInChildren<Graphic>()) {
         if (duration > 0.f) {
@@ -60,7 +60,7 @@ Sequence FadeAllImagesText(Object* object, float newAlpha, float duration) {
 
 Sequence FadeInSequence(Object* object, float newAlpha, float duration, float interval,
                         const SpriteList& ignoredRenderers) {
-    const Sequence sequence = Tweens::Sequence(object);
+    Sequence sequence = Tweens::Sequence(object);
     if (!object) return sequence;
     for (int i = 0; i < object->ChildCount(); ++i) {
         std::vector<SpriteAlphaInfo> faded;
@@ -80,7 +80,7 @@ Sequence TweenNumberText(Text* text, int endValue, float duration) {
 Sequence DOCharFade(Text* text, float initialAlpha, float finalAlpha, float duration, float durationSpread,
                     float randomDelayMax) {
     if (!text) return {};
-    const Sequence sequence = Tweens::Sequence(text);
+    Sequence sequence = Tweens::Sequence(text);
     text->SetAlpha(1.f);  // It multiplies the characters' alphas, which are meant as they stand.
     for (int i = 0; i < text->CharacterCount(); ++i) {
         const auto setAlpha = [text, i](float alpha) { text->SetCharacterAlpha(i, alpha); };

@@ -245,7 +245,7 @@ std::vector<Object*> LevelLoader::LoadSingleLevel(const std::string& level, int 
                                                   bool isImmediateTransition) {
     if (level.empty()) return {};
     _currentLevel = level;
-    const std::vector<Object*> roots = ReadLevel(level, levelOffset, false);
+    std::vector<Object*> roots = ReadLevel(level, levelOffset, false);
     GameControl::Instance()->Initialize(true);
     if (isImmediateTransition) SceneManager::Instance()->Initialize(allowFade);
     InitializeSpawner();

@@ -44,7 +44,7 @@ Sequence ScreenFade::FadeToClear(TweenCallback callback, float fadeDuration, boo
     if (!fadeFromCurrentAlpha) fadeImage->SetAlpha(1.f);
     Log::Info("[SF] Current alpha = {}", fadeImage->GetColor().a);
     Log::Info("[SF] ");
-    const Sequence fade = Uncover(std::move(callback), fadeDuration, fadeEase);
+    Sequence fade = Uncover(std::move(callback), fadeDuration, fadeEase);
     Log::Info("[SF] FTC Seq {}", fade.IsPlaying() ? "True" : "False");
     return fade;
 }

@@ -40,7 +40,8 @@ Object* CircularLevelSelect::GetClockItem(int index) const {
 
 float CircularLevelSelect::AngleOffset() const {
     if (_angleOverride > 0.f) return _angleOverride;
-    return ClockItems.empty() ? 0.f : static_cast<float>(360 / ItemCount());
+    // Whole degrees, as the circles were laid out: seven doors stand 51 degrees apart.
+    return ClockItems.empty() ? 0.f : static_cast<float>(360 / ItemCount());  // NOLINT(bugprone-integer-division)
 }
 
 void CircularLevelSelect::OnPressEnter() {
@@ -49,7 +50,7 @@ void CircularLevelSelect::OnPressEnter() {
 }
 
 void CircularLevelSelect::AddToRotationChangeList(Object* object) {
-    if (object) _onRotationChangeList.push_back(object);
+    if (object) _onRotationChangeList.emplace_back(object);
 }
 
 void CircularLevelSelect::OnUpdate() {

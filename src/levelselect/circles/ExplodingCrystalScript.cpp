@@ -49,7 +49,7 @@ void ExplodingCrystalScript::Burst() {
 
 void ExplodingCrystalScript::SendSmallCrystal(const Object& item, float angle, int index) {
     Object* piece = Object::Create("SmallCrystal");
-    _smallCrystals.push_back(piece);
+    _smallCrystals.emplace_back(piece);
     Transform* transform = piece->GetTransform();
     transform->SetPosition(GetTransform()->Position());
     transform->SetLocalScale(Vec3(3.f));

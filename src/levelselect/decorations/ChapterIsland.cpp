@@ -36,7 +36,7 @@ ChapterIsland* ChapterIsland::OfWorld(int world) {
 void ChapterIsland::OnCreate() {
     for (RecolourAnimation* wipe : GetObject()->GetAllInChildren<RecolourAnimation>()) {
         wipe->SetEnabled(false);
-        if (auto* sprite = wipe->Get<SpriteRenderer>()) _sprites.push_back(sprite);
+        if (auto* sprite = wipe->Get<SpriteRenderer>()) _sprites.emplace_back(sprite);
     }
 }
 

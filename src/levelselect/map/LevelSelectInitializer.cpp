@@ -192,7 +192,7 @@ CircularLevelSelect* LevelSelectInitializer::InitChapterCircleSelection(
     CircularLevelSelect* worlds = CreateCircle("CircleSelectionWorld", "WorldCameraSnap",
                                                _worldCircleSelectPosition->Position(), _worldCircleCameraDistance);
     for (int chapter = 0; chapter < std::ssize(chapters); ++chapter) {
-        worlds->ClockItems.push_back(CreateWorldDoor(chapter, *chapters[chapter], worlds->CameraPoint));
+        worlds->ClockItems.emplace_back(CreateWorldDoor(chapter, *chapters[chapter], worlds->CameraPoint));
     }
     worlds->RepositionItems();
     return worlds;

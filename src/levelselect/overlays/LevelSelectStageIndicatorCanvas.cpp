@@ -74,7 +74,7 @@ void LevelSelectStageIndicatorCanvas::ReinitializeIndicators(int newIndicatorCou
         const float fromMiddle = static_cast<float>(i) - static_cast<float>(newIndicatorCount - 1) / 2.f;
         dot->SetAnchoredPosition(_centreIndicator->Get<RectTransform>()->AnchoredPosition() +
                                  Vec2(fromMiddle * kDotPitch, 0.f));
-        _indicators.push_back(dot);
+        _indicators.emplace_back(dot);
     }
     _centreIndicator->SetActive(false);
 }

@@ -34,9 +34,9 @@ Vec3 FadeInOnScroll::ThinScreenOffset() const {
 
 void FadeInOnScroll::OnStart() {
     for (SpriteRenderer* renderer : GetObject()->GetAllInChildren<SpriteRenderer>(Search::IncludeInactive)) {
-        _renderers.push_back(renderer);
+        _renderers.emplace_back(renderer);
     }
-    for (Text* text : GetObject()->GetAllInChildren<Text>()) _textMeshes.push_back(text);
+    for (Text* text : GetObject()->GetAllInChildren<Text>()) _textMeshes.emplace_back(text);
 
     _originalPosition =
         (_attachToCamera ? GetTransform()->LocalPosition() : GetTransform()->Position()) + ThinScreenOffset();

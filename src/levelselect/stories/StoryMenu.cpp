@@ -49,8 +49,8 @@ void StoryMenu::InitStorySelector() {
         button->Preview()->SetSprite(Sprite::Find(story._previewString));
         button->SetNumber(static_cast<int>(snaps.size()) + 1);
         button->SetEnabled(IsUnlocked(story));
-        _storyButtons.push_back(button);
-        snaps.push_back(object->GetTransform());
+        _storyButtons.emplace_back(button);
+        snaps.emplace_back(object->GetTransform());
         scroller->RightXBound = position.x + kOverscroll;
         position.x += StorySeparatorDistance;
     }

@@ -35,7 +35,7 @@ void LoadAchievements(std::function<void()> callback, bool force) {
 
 void HasAchievement(const std::string& achievementId, AchievementStatusDelegate callback) {
     if (!GamesService::Current().IsAuthenticated()) return callback(false, ACH_ERROR_NO_SOCIAL, achievementId);
-    const auto answer = [achievementId, callback] {
+    const auto answer = [achievementId, callback = std::move(callback)] {
         const auto found = _achievements->find(achievementId);
         if (found == _achievements->end()) return callback(false, ACH_ERROR_INTERNAL, achievementId);
         callback(found->second.completed, found->second.percentCompleted, achievementId);

@@ -17,7 +17,10 @@ public:
     virtual bool DoSwipeDown() = 0;
 
 protected:
-    void OnStart() override { dragDistance = static_cast<float>(Screen::Height() * kSwipePercent / 100); }
+    /// Truncated to whole pixels: a screen 1081 high gives 216, as one 1080 high does.
+    void OnStart() override {
+        dragDistance = static_cast<float>(Screen::Height() * kSwipePercent / 100);  // NOLINT(bugprone-integer-division)
+    }
 
     Vec3 fp{0.f}, lp{0.f};     ///< The first and the last point of a gesture.
     float dragDistance = 0.f;  ///< Pixels that a touch must travel to be a swipe.
