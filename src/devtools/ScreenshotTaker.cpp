@@ -178,7 +178,11 @@ Routine ScreenshotTaker::CaptureScene(const std::string& name, int chapter) {
     co_await Seconds(kSettleSeconds);
     HideInterface();
     std::optional<Bitmap> grey;
-    if (std::string failure; _greyToo && !(grey = Capture(name + "-grey", failure))) Show(failure);
+    if (_greyToo) {
+        std::string failure;
+        grey = Capture(name + "-grey", failure);
+        if (!grey) Show(failure);
+    }
     ColourLevel();
     co_await Seconds(kColourSeconds);
     Log::Info("[ST] Loaded {}", name);

@@ -24,7 +24,7 @@ std::string Take(std::string_view& bytes) {
     for (size_t i = 0; i < kLengthBytes; ++i) length |= size_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
     bytes.remove_prefix(kLengthBytes);
     if (length > std::min(bytes.size(), kLongestText)) throw std::runtime_error("A length runs past the queue's end");
-    const std::string text(bytes.substr(0, length));
+    std::string text(bytes.substr(0, length));
     bytes.remove_prefix(length);
     return text;
 }

@@ -139,7 +139,8 @@ void DialogCanvas::QueueEndpointDialogs(DialogSequenceComplete callback) {
     QueueById(LevelSequenceId("_ep"), std::move(callback));
 }
 
-void DialogCanvas::PlayNextDialog(StatePtr state) {
+// By value, and not by reference: the caller may pass the queue's own copy, which EndSequence erases.
+void DialogCanvas::PlayNextDialog(StatePtr state) {  // NOLINT(performance-unnecessary-value-param)
     state->_state = PlayingState::Playing;
     const std::vector<Dialog>& lines = state->_sequence->Dialogs;
     while (state->_currentDialogId + 1 < std::ssize(lines)) {
