@@ -63,7 +63,7 @@ void BetterDropdown::ClearOptions() {
     for (Object* entry : Content().GetObject()->Children()) entry->SetActive(false);
 }
 
-void BetterDropdown::SetMenuOptions(std::vector<MenuOption> options) {
+void BetterDropdown::SetMenuOptions(const std::vector<MenuOption>& options) {
     _dropdownMenuItems.clear();
     bool anyOn = false;
     float height = 0.f;

@@ -31,7 +31,7 @@ public:
     void CloseIfOpen();
 
     /// Builds one entry for each option. Call it once, before the list is opened.
-    void SetMenuOptions(std::vector<MenuOption> options);
+    void SetMenuOptions(const std::vector<MenuOption>& options);
     /// Language names, from which the first opening builds a language list if no options were set.
     void SetOptions(std::vector<std::string> names) { optionList = std::move(names); }
 

@@ -106,7 +106,7 @@ void EndLevelCanvasScript::CountUpBy(int amount) {
 }
 
 Sequence EndLevelCanvasScript::FadeLines(int n, int m, float endValue, float duration) {
-    const Sequence fades = Tweens::Sequence(this);
+    Sequence fades = Tweens::Sequence(this);
     for (int i = n; i < m; ++i)
         fades.Insert(0.f, Tweens::Fade(linesText.at(i)->Get<CanvasGroup>(), endValue, duration));
     return fades;

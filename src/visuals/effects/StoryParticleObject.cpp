@@ -60,7 +60,7 @@ StoryParticleObject* StoryParticleObject::StartEffectMidpoint(float delay, Tween
         // After a shorter delay the gust is in view by now, and must not freeze there.
         if (delay >= kFastForwardSeconds) self->_hollowParticleSystem->Pause();
     };
-    const auto clear = [=] {
+    const auto clear = [self, delay, endWithParticles, callback = std::move(callback)] {
         LogStep("End called", delay);
         endWithParticles ? self->EndParticle(0.2f) : self->End(1.f);
         if (callback) callback();
@@ -144,7 +144,7 @@ void StoryParticleObject::Begin(TweenCallback callback, SPCallback spCallback, f
     _hollowParticleSystem->Play();
     SetSpeeds(speed, speed);
 
-    const auto finish = [=, this] {
+    const auto finish = [this, callback = std::move(callback), spCallback = std::move(spCallback)] {
         _hollowParticleSystem->Pause();
         SetSpeeds(1.f, 1.f);
         if (callback) {
