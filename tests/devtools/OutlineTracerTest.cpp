@@ -35,6 +35,7 @@ TEST_P(OutlineTracerCases, FollowsEveryEdgeWithHolesWoundTheOtherWay) {
     const Bitmap picture = Picture(GetParam().rows);
     std::vector<OutlineTracer::Outline> outlines = OutlineTracer{.distanceThreshold = 0.f}.Trace(picture);
     std::vector<float> areas;
+    areas.reserve(outlines.size());
     for (const auto& outline : outlines) areas.push_back(OutlineTracer::DoubleArea(outline) / 2.f);
     std::ranges::sort(areas, std::greater{});
     std::vector<float> expected = GetParam().areas;
@@ -62,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, OutlineTracerCases,
 
 TEST(OutlineTracer, ThresholdStraightensAStaircaseAndKeepsItsShape) {
     std::vector<std::string> rows;
+    rows.reserve(40);
     for (int row = 0; row < 40; ++row)
         rows.push_back(std::string(static_cast<size_t>(40 - row), '#') + std::string(static_cast<size_t>(row), '.'));
     const Bitmap picture = Picture(rows);

@@ -15,6 +15,7 @@ namespace tools {
 
 std::string RunProgram(std::vector<std::string> arguments, const std::filesystem::path& log) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 

@@ -111,7 +111,7 @@ std::string Studio::Run(const std::string& command, const std::vector<fs::path>&
 }
 
 fs::path Studio::Save(const Sound& sound) const {
-    const fs::path file = _folder / "input.f32";
+    fs::path file = _folder / "input.f32";
     WriteFile(file, {reinterpret_cast<const char*>(sound.data()), sound.size() * sizeof(engine::AudioFrame)});
     return file;
 }

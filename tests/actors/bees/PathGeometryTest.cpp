@@ -10,6 +10,7 @@ namespace {
 TEST(Polyline, ResamplesIntoEqualStepsAndKeepsTheLastPoint) {
     const std::vector<Vec3> samples = Polyline::Resample(std::vector<Vec3>{{0, 0, 0}, {0.035f, 0, 0}}, 0.01f);
     std::vector<float> xs;
+    xs.reserve(samples.size());
     for (const Vec3& sample : samples) xs.push_back(sample.x);
     EXPECT_THAT(xs, testing::Pointwise(testing::FloatNear(1e-6f), {0.f, 0.01f, 0.02f, 0.03f, 0.035f}));
 }

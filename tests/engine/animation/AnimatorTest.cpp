@@ -16,7 +16,7 @@ struct Puppet : Component {
         fields.Add("picture", &Puppet::picture).Add("color", &Puppet::color).Action("Say", &Puppet::Say);
         fields.Action("Vanish", [](Puppet& puppet) { puppet.GetObject()->Parent()->DestroyNow(); });
     }
-    void Say(std::string word) { said.push_back(word); }
+    void Say(std::string word) { said.push_back(std::move(word)); }
 
     std::string picture;
     Color color{1.f, 0.f, 0.f, 1.f};

@@ -11,7 +11,7 @@ class TweenTest : public WorldTest {
 protected:
     Tween Linear(float end, float duration) { return Tweens::To(place, value, end, duration).SetEase(Ease::Linear); }
     TweenCallback Note(std::string word) {
-        return [this, word] { heard.push_back(word); };
+        return [this, word = std::move(word)] { heard.push_back(word); };
     }
 
     Ref<Transform> place = Object::Create("Target")->GetTransform();
@@ -94,7 +94,7 @@ TEST_F(TweenTest, CompletingRunsInnerCallbacksOnlyWhenAskedAndNeverTwice) {
 
     const Sequence second = Tweens::Sequence().AppendInterval(1.f);
     second.AppendCallback([&] {
-        heard.push_back("inner");
+        heard.emplace_back("inner");
         second.Complete(InnerCallbacks::Run);
     });
     second.AppendInterval(5.f).AppendCallback(Note("last")).OnComplete(Note("second"));
