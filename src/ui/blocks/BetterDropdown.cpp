@@ -103,7 +103,7 @@ void BetterDropdown::BuildFromNames() {
              [id, name](DropdownMenuItem& item) { Ref(item.Get<LanguageItemScript>())->Init(id, name); }, name,
              name == StringManager::Instance()->current_language});
     }
-    SetMenuOptions(std::move(options));
+    SetMenuOptions(options);
 }
 
 void BetterDropdown::MakeCurrent(DropdownMenuItem* item) {

@@ -63,7 +63,7 @@ void DrawerPage::BuildLanguageMenu(BetterDropdown& list) {
         };
         options.push_back({choose, prepare, language.LanguageName, language.LanguageName == strings->current_language});
     }
-    list.SetMenuOptions(std::move(options));
+    list.SetMenuOptions(options);
 }
 
 void DrawerPage::OnClickResume() {

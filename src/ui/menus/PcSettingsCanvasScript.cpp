@@ -116,7 +116,7 @@ void PcSettingsCanvasScript::BuildResolutionMenu() {
              .IsOn = ticked});
     }
     _resolutionSelectButtonText->SetText((best < 0 ? Screen::CurrentResolution() : named).ToString());
-    _resolutionDropdown->SetMenuOptions(std::move(options));
+    _resolutionDropdown->SetMenuOptions(options);
 }
 
 int PcSettingsCanvasScript::FindActualOffer() const {
