@@ -82,4 +82,8 @@ GamesService& GamesService::Current() {
     return *current;
 }
 
+void GamesService::Install(std::unique_ptr<GamesService> service) {
+    current = std::move(service);
+}
+
 }  // namespace platform

@@ -21,8 +21,9 @@ public:
     };
     using Answer = std::function<void(bool success)>;
 
-    /// A local player whose records are in "games-service.json" in the data folder.
+    /// Unless another was installed, a local player whose records are in "games-service.json" in the data folder.
     static GamesService& Current();
+    static void Install(std::unique_ptr<GamesService> service);
 
     virtual ~GamesService() = default;
 
