@@ -80,8 +80,9 @@ void IntroTutorial::Begin() {
     SetBloomThreshold(kNoBloomThreshold);
     RecolourableManager::UpdateRecolourables();
 
+    // The loading screen before the title is white, so the title comes out of that white rather than cutting to black.
     ScreenFade* fader = ScreenFade::Instance();
-    fader->SetFadeColour(Color::Black());
+    fader->SetFadeColour(Color::White());
     const auto showLogo = [logo = _introBee ? nullptr : _huemendLogoAnim] {
         if (logo) logo->SetTrigger("Begin");
     };
