@@ -100,6 +100,27 @@ TEST_F(DialogCanvasTest, ACheckpointWithoutLinesOfItsOwnGetsTheLevelsCommonOnes)
     all.resize(all.size() - 2);
 }
 
+TEST_F(DialogCanvasTest, AWonLevelsClosingLinesCutShortWhatIsQueuedButNotWhatIsSaidAtOnce) {
+    std::vector<DialogSequence>& all = StringManager::GetAllDialogs()->DialogSequences;
+    all.emplace_back(Lines({"Yes"})).SequenceId = "Yard_ep";
+    DialogSequence start = Lines({"No", "No", "No"}, 20.f), checkpoint = Lines({"No"}, 20.f),
+                   aside = Lines({"Yes"}, 20.f);
+    dialogs->QueueSequence(&start, {}, Count());
+    dialogs->QueueSequence(&checkpoint, {}, Count());
+    dialogs->PlayInstantSequence(&aside);
+    StepSeconds(1.f);
+    EXPECT_THAT(Said(), testing::UnorderedElementsAre("No", "Yes"));
+
+    dialogs->QueueEndpointDialogs(Count());
+    StepSeconds(0.8f);
+    // Both queued sequences are over, with their callbacks, and the closing line and the aside are what is shown.
+    EXPECT_EQ(ended, 2);
+    EXPECT_THAT(Said(), testing::UnorderedElementsAre("Yes", "Yes"));
+    StepSeconds(1.5f + kFades);
+    EXPECT_EQ(ended, 3);
+    all.pop_back();
+}
+
 TEST_F(DialogCanvasTest, AnEmptyInstantSequenceEndsAtOnce) {
     DialogSequence empty;
     dialogs->PlayInstantSequence(&empty, {}, Count());
