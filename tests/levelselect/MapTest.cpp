@@ -4,7 +4,6 @@
 #include "core/strings/InitTMP.h"
 #include "core/strings/StringManager.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/window/Display.h"
 #include "level/flow/LevelSequence.h"
@@ -220,20 +219,6 @@ TEST_F(MapTest, TheWalkingMenuShowcasesAndThenRestsAtTheWorldPlayedLast) {
     EXPECT_EQ(colouredShare("World1"), 1.f);
     EXPECT_THAT(colouredShare("World2"), testing::AllOf(testing::Gt(0.f), testing::Lt(1.f)));
     EXPECT_LT(colouredShare("World3"), 0.f);
-}
-
-/// The white loading screen gives way to the title without a cut to another colour, and the title then clears.
-TEST_F(MapTest, TheTitleComesOutOfTheLoadingScreensWhite) {
-    const auto cover = [] { return ScreenFade::Instance()->GetObject()->GetInChildren<Image>()->GetColor(); };
-    Scenes::Open("InitialLoadingScene");
-    StepFrames();
-    const Color loading = World::FindByName("Background")->Get<Image>()->GetColor();
-    SaveManager::ClearGotoLevelSelectionLevel();
-    Scenes::Open("LevelSelectionCircle");
-    StepFrames(2);  // The title begins in the frame after the scene's first.
-    EXPECT_EQ(cover(), loading.WithAlpha(1.f));
-    StepSeconds(2.5f);
-    EXPECT_EQ(cover().a, 0.f);
 }
 
 TEST_F(MapTest, EveryLabelOfTheStartTheTitleAndTheMapFitsInEveryLanguage) {

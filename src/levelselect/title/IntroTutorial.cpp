@@ -80,9 +80,8 @@ void IntroTutorial::Begin() {
     SetBloomThreshold(kNoBloomThreshold);
     RecolourableManager::UpdateRecolourables();
 
-    // The loading screen before the title is white, so the title comes out of that white rather than cutting to black.
     ScreenFade* fader = ScreenFade::Instance();
-    fader->SetFadeColour(Color::White());
+    fader->SetFadeColour(Color::Black());
     const auto showLogo = [logo = _introBee ? nullptr : _huemendLogoAnim] {
         if (logo) logo->SetTrigger("Begin");
     };
