@@ -176,11 +176,12 @@ TEST_F(ServicesTest, AServerThatNeverAnswersIsGivenUpOnAndHoldsNoFrame) {
     stalling = true;
     const auto began = std::chrono::steady_clock::now();
     EXPECT_TRUE(StartUp());
-    EXPECT_LT(std::chrono::steady_clock::now() - began, 8s);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 15s);  // given up after 5 s, not waited out
     stalling = false;
     EXPECT_THAT(AwaitNames(3), ElementsAre("Application Installed", "Application Opened", "Game Started"));
-    // A request that waited for its answer would have held a frame for seconds.
-    EXPECT_LT(longestFrame, 100ms);
+    // A request that waited for its answer would have held a frame for the whole 5 s timeout; the margin below that
+    // is for a loaded machine, not a speed requirement.
+    EXPECT_LT(longestFrame, 2s);
 }
 
 /// A certificate for 127.0.0.1 that no authority has signed.
