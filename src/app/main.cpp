@@ -4,7 +4,6 @@
 
 #include "app/Application.h"
 #include "app/FramePacer.h"
-#include "core/prefs/SaveManager.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
@@ -37,19 +36,16 @@ void RunUntilQuit(Application& application, Window& window) {
 void Play(const Options& options) {
     ConfigurePlatform(options);
     Random::Seed(std::random_device()());
-    const bool followsPreference = !options.window && !options.phone;
     Window window({.title = platform::Product::Name(),
                    .icon = Sprite::Load("Textures/UI/AppIcon")->texture->File(),
                    .size = options.WindowSize(),
-                   .shrinkToFit = !options.window,
-                   .fullScreen = followsPreference && SaveManager::IsFullscreen()});
+                   .shrinkToFit = !options.window});
     const AudioDevice audio;
     Application application(window);
+    if (!options.window && !options.phone) application.FollowStoredWindowMode();
     application.GetGraphics();
     application.Start(options.scene);
     RunUntilQuit(application, window);
-    // Alt+Enter changes the mode without the settings screen hearing of it.
-    if (followsPreference) SaveManager::SetFullscreen(Screen::IsFullScreen());
     application.Quit();
 }
 
