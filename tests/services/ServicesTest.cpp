@@ -20,6 +20,7 @@
 #include "services/achievements/HuemendAchievement.h"
 #include "services/achievements/QmSteamStats.h"
 #include "services/analytics/AnalyticsUtilities.h"
+#include "services/analytics/SegmentAPI.h"
 #include "services/rating/RateMeManager.h"
 #include "services/rating/RateMeView.h"
 #include "services/startup/FirebaseController.h"
@@ -234,6 +235,30 @@ TEST_F(ServicesTest, BothChannelsDeliverInOrderOnceDespiteRefusals) {
     EXPECT_EQ(authorization, "Bearer secret-write-key");
 }
 
+TEST_F(ServicesTest, APlayerAndAGroupAreIdentifiedWithTheGamesOwnContext) {
+    StartUp();
+    SegmentAPI* api = SegmentAPI::Instance();
+    ASSERT_TRUE(api);
+    api->StartRoutine(api->IdentifyDelayed("player-7", {{"chapter", 2}}));
+    api->Group("testers", {{"size", 3}});
+    std::vector<Json> named;
+    EXPECT_TRUE(StepUntil([&] {
+        named.clear();
+        for (const Json& event : Await("publisher", 0)) {
+            if (event["type"] != "track") named.push_back(event);
+        }
+        return named.size() >= 2;
+    }));
+    ASSERT_EQ(named.size(), 2u);
+    EXPECT_EQ(named[0]["type"], "group") << "the player is identified a frame later";
+    EXPECT_EQ(named[0]["groupId"], "testers");
+    EXPECT_EQ(named[0]["traits"]["size"], 3);
+    EXPECT_EQ(named[1]["type"], "identify");
+    EXPECT_EQ(named[1]["userId"], "player-7");
+    EXPECT_EQ(named[1]["traits"]["chapter"], 2);
+    EXPECT_EQ(named[1]["traits"]["eventSource"], "huemend");
+}
+
 TEST_F(ServicesTest, OfflineEventsSurviveAQuitAndArriveFirst) {
     Network::Pretend(false);
     StartUp();
@@ -368,6 +393,24 @@ TEST_F(AchievementsTest, ProgressIsCappedKeptAndHeardByTheStoreListener) {
     GamesService::Current().Authenticate([](bool) {});
     DyingAchievement::SetDyingTimes(1);
     EXPECT_EQ(ask(), std::pair(true, 100.));
+}
+
+TEST_F(AchievementsTest, TooCloseForComfortIsReportedOnlyToASignedInPlayerAndOnlyOnce) {
+    const auto granted = [] {
+        bool done = false;
+        HuemendAchievement::HasAchievement(AchievementId::TooCloseForComfort,
+                                           [&](bool completed, double, auto&) { done = completed; });
+        return done;
+    };
+    EXPECT_FALSE(EnemyAchievement::CheckAndSetWalkedNearEnemy());
+    EXPECT_FALSE(granted());
+
+    GamesService::Current().Authenticate([](bool) {});
+    EXPECT_FALSE(EnemyAchievement::HasAchievedWalkedNearEnemy());
+    EXPECT_TRUE(EnemyAchievement::CheckAndSetWalkedNearEnemy());
+    EXPECT_TRUE(granted());
+    EXPECT_TRUE(EnemyAchievement::HasAchievedWalkedNearEnemy());
+    EXPECT_FALSE(EnemyAchievement::CheckAndSetWalkedNearEnemy()) << "it was granted already";
 }
 
 }  // namespace
