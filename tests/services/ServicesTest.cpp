@@ -315,6 +315,30 @@ TEST_F(ServicesTest, ARatingIsReportedOnComingBackFromTheStore) {
     EXPECT_FALSE(prompt);
 }
 
+TEST_F(ServicesTest, ClosingOrContactingSaysWhichButtonOnceAndClosesThePrompt) {
+    std::string opened;
+    Links::SetOpener([&](const std::string& url) { opened = url; });
+    Settings::Set("helpUrl", "https://help.example/huemend");
+    StartUp();
+    for (const bool contacting : {false, true}) {
+        RateMeManager::Instance->ShowPopup();
+        const Ref<RateMeView> prompt = World::Find<RateMeView>();
+        ASSERT_TRUE(prompt);
+        contacting ? prompt->ContactUs() : prompt->Dismiss();
+        StepFrames();
+        EXPECT_FALSE(prompt);
+    }
+    const std::vector<Json> events = Await("publisher", 7);
+    std::vector<std::string> clicked;
+    for (const Json& event : std::span(events).subspan(3)) {
+        EXPECT_EQ(event["properties"]["screenName"], "Custom Load Screen");
+        clicked.push_back(event["event"].get<std::string>() + ": " + event["properties"].value("buttonText", ""));
+    }
+    EXPECT_THAT(clicked, ElementsAre("InGame Review Viewed: ", "InGame Review Clicked: Close",
+                                     "InGame Review Viewed: ", "InGame Review Clicked: Contact Us"));
+    EXPECT_EQ(opened, "https://help.example/huemend");
+}
+
 TEST_F(ServicesTest, WithoutAStorePageTheReviewAnswersWithAnError) {
     StartUp();
     RateMeManager::Instance->ShowPopup();
