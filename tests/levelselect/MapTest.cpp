@@ -87,6 +87,27 @@ TEST_F(MapTest, DoorsShowWhatIsNewWonAndStarred) {
     EXPECT_EQ(Named("Level13Door"), nullptr);
 }
 
+TEST_F(MapTest, ADoorCanLookLockedBeEmphasisedAndGiveAStar) {
+    Win(3);
+    OpenMap();
+    LevelSelectDoorway& door = Door("Level2Door");
+    door.ShowLockedIndicator();
+    EXPECT_EQ(door.BaseSprite()->GetSprite()->Name(), "Locked");
+    EXPECT_EQ(door.LevelNumber()->GetColor(), Color::Black());
+
+    const Transform* base = Ref(Named("Level2Door"))->FindBelow("LevelBase")->GetTransform();
+    const float scale = base->LocalScale().x;
+    door.EmphasiseLevelButton();
+    StepSeconds(0.2f);
+    EXPECT_GT(base->LocalScale().x, scale * 1.1f);
+    StepSeconds(1.f);
+    EXPECT_FLOAT_EQ(base->LocalScale().x, scale);
+
+    const Ref star = door.CreateStar();
+    EXPECT_EQ(star->Name(), "Star");
+    EXPECT_EQ(star->Get<SpriteRenderer>()->GetSprite()->Name(), "SmallCrystal_Yellow");
+}
+
 TEST_F(MapTest, OpenSecretDoorsJoinTheKeyboardsRound) {
     Win(44);
     OpenMap(39);
