@@ -1,5 +1,8 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/window/Display.h"
 #include "level/flow/ScreenFade.h"
+#include "platform/Device.h"
 #include "support/WidgetTest.h"
 #include "ui/canvas/UIDisplayScript.h"
 
@@ -58,6 +61,68 @@ TEST_F(UIDisplay, TheHeadsUpDisplayIsFoundAndClosedAfterTheWindowTurns) {
     EXPECT_NE(display->GetPlayingCanvasScript(), nullptr);
     display->ClosePlayingCanvas();
     EXPECT_EQ(display->GetPlayingCanvasScript(), nullptr);
+}
+
+TEST_F(UIDisplay, TheLevelSelectIsTheWalkingCanvasOnlyOnAnUprightPhone) {
+    struct Case {
+        platform::Device::Kind device;
+        IVec2 window;
+        const char* key;
+    };
+    for (const auto& [device, window, key] :
+         {Case{platform::Device::Kind::Phone, {720, 1280}, WALKINGLEVELSELECTCANVAS},
+          Case{platform::Device::Kind::Phone, {1280, 720}, WIDESCREENLEVELSELECTCANVAS},
+          Case{platform::Device::Kind::Desktop, {720, 1280}, WIDESCREENLEVELSELECTCANVAS},
+          Case{platform::Device::Kind::Desktop, {1280, 720}, WIDESCREENLEVELSELECTCANVAS}}) {
+        platform::Device::SetKind(device);
+        const Display screen(window);
+        display->OpenLevelSelectCanvas();
+        EXPECT_NE(display->FindActiveCanvas(key), nullptr) << key << " " << window.x;
+        EXPECT_NE(display->GetLevelSelectScript(), nullptr);
+        // Neither variant counts as available, and there is nothing to find for the end of a stage.
+        EXPECT_FALSE(display->GetAvailabilty(UIDisplayScript::UIElements::LEVELSELECT));
+        EXPECT_FALSE(display->GetAvailabilty(UIDisplayScript::UIElements::WIDESCREENLEVELSELECT));
+        display->CloseLevelSelectCanvas();
+        EXPECT_EQ(display->FindActiveCanvas(key), nullptr);
+        StepFrames();
+    }
+    EXPECT_EQ(display->GetUiElements(UIDisplayScript::UIElements::ENDSTAGE), nullptr);
+}
+
+TEST_F(UIDisplay, OnlyTheEndOfLevelOverlayIsOpenedByItsAvailabilityAndACanvasIsListedOnce) {
+    using enum UIDisplayScript::UIElements;
+    display->OpenPlayingCanvas();
+    EXPECT_TRUE(display->GetAvailabilty(WIDESCREENPLAYING));
+    EXPECT_FALSE(display->GetAvailabilty(ENDLEVEL));
+    display->SetAvailabilty(ENDLEVEL, true);
+    EXPECT_TRUE(display->GetAvailabilty(ENDLEVEL));
+    EXPECT_TRUE(display->CheckScreensActive()) << "the overlay takes all input";
+    display->SetAvailabilty(SETTINGS, true);
+    EXPECT_FALSE(display->GetAvailabilty(SETTINGS));
+    display->SetAvailabilty(ENDLEVEL, false);
+    EXPECT_FALSE(display->GetAvailabilty(ENDLEVEL));
+
+    CanvasBase* exit = display->Open(EXITMENUCANVAS);
+    display->AddExistingCanvas(exit);
+    display->Close(EXITMENUCANVAS);
+    EXPECT_FALSE(display->CheckScreensActive()) << "one close undoes one listing, however often it was listed";
+}
+
+TEST_F(UIDisplay, AWidgetSlidesToTheMiddleOfTheScreenOrToAPlace) {
+    Object* go = Named("Go");
+    const Vec2 corner = RectTransform::Of(go)->AnchoredPosition();
+    std::vector<std::string> arrived;
+    display->TweenMoveUiElementToFocus(go, {}, true, [&] { arrived.emplace_back("middle"); });
+    StepSeconds(0.3f);
+    EXPECT_TRUE(arrived.empty());
+    StepSeconds(0.3f);
+    const Vec2 pivot = Canvas::Of(go)->WorldToScreen(go->GetTransform()->Position2D());
+    EXPECT_LT(glm::distance(pivot, Vec2(640.f, 360.f)), 0.5f);
+    display->TweenMoveUiElementToFocus(
+        go, corner, false, [&] { arrived.emplace_back("back"); }, 0.2f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(RectTransform::Of(go)->AnchoredPosition(), corner);
+    EXPECT_THAT(arrived, testing::ElementsAre("middle", "back"));
 }
 
 }  // namespace
