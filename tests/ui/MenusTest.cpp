@@ -3,6 +3,7 @@
 #include "core/strings/StringManager.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/window/Display.h"
@@ -119,6 +120,31 @@ TEST_F(Menus, TheLanguageListOpensOnTheCurrentLanguageAndKeepsItTicked) {
     EXPECT_EQ(StringManager::Instance()->current_langid, Language::JAPANESE);
     EXPECT_TRUE(Named("10")->GetInChildren<Toggle>()->IsOn());
     EXPECT_FALSE(Named("12")->GetInChildren<Toggle>()->IsOn());
+}
+
+TEST_F(Menus, AListOfLanguageNamesIsBuiltAtItsFirstOpeningAndChangesTheLanguage) {
+    auto* list =
+        Instantiate(Template{"Prefabs/UI/Pieces/Dropdown"}, {.parent = Named("Go")->Parent()})->Get<BetterDropdown>();
+    list->Item = Template{"Prefabs/UI/Pieces/ClosingLanguageEntry"};
+    StringManager::Instance()->ChangeLanguage(Language::FRENCH);
+    list->SetOptions({"English", "Français", "Deutsch"});
+    StepFrames();
+    EXPECT_TRUE(list->MenuItems().empty()) << "nothing is built before the list opens";
+
+    list->OpenCloseDropdown();
+    StepFrames(2);
+    ASSERT_EQ(list->MenuItems().size(), 3u);
+    EXPECT_EQ(list->CurrItem.Get(), list->MenuItems()[1].Get());
+    EXPECT_TRUE(EventSystem::Selected()->IsUnder(Named("1")));
+    for (const Ref<DropdownMenuItem>& entry : list->MenuItems()) EXPECT_EQ(entry->Dropdown.Get(), list);
+
+    Click("2");
+    EXPECT_EQ(StringManager::Instance()->current_langid, Language::GERMAN);
+    EXPECT_FALSE(list->isOpen);
+    list->OpenCloseDropdown();
+    StepFrames(2);
+    EXPECT_EQ(list->MenuItems().size(), 3u) << "the entries are built once";
+    EXPECT_EQ(list->CurrItem.Get(), list->MenuItems()[2].Get());
 }
 
 TEST_F(Menus, DisplaySettingsSetTheWindowAndFollowIt) {
