@@ -1,10 +1,12 @@
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/window/Display.h"
 #include "level/flow/ScreenFade.h"
 #include "platform/Device.h"
 #include "support/WidgetTest.h"
 #include "ui/canvas/UIDisplayScript.h"
+#include "ui/overlays/MidLevelCanvasScript.h"
 
 namespace game {
 namespace {
@@ -97,6 +99,15 @@ TEST_F(UIDisplay, OnlyTheEndOfLevelOverlayIsOpenedByItsAvailabilityAndACanvasIsL
     display->SetAvailabilty(ENDLEVEL, true);
     EXPECT_TRUE(display->GetAvailabilty(ENDLEVEL));
     EXPECT_TRUE(display->CheckScreensActive()) << "the overlay takes all input";
+    Image* background = Named("NewEndLevelCanvas")->FindBelow("Background")->Get<Image>();
+    auto* overlay = display->GetUiElements(ENDLEVEL)->Get<MidLevelCanvasScript>();
+    overlay->SetBackgroundColour(Color{0.2f, 0.f, 0.f, 1.f}, 0.f);
+    EXPECT_EQ(background->GetColor(), (Color{0.2f, 0.f, 0.f, 1.f}));
+    overlay->SetBackgroundColour(Color{0.f, 0.f, 0.2f, 1.f}, 1.f);
+    StepSeconds(0.5f);
+    EXPECT_THAT(background->GetColor().b, testing::AllOf(testing::Gt(0.05f), testing::Lt(0.19f))) << "on its way";
+    StepSeconds(0.6f);
+    EXPECT_EQ(background->GetColor(), (Color{0.f, 0.f, 0.2f, 1.f}));
     display->SetAvailabilty(SETTINGS, true);
     EXPECT_FALSE(display->GetAvailabilty(SETTINGS));
     display->SetAvailabilty(ENDLEVEL, false);
