@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "platform/Links.h"
 #include "platform/Settings.h"
 #include "platform/formats/Crypto.h"
@@ -16,9 +17,11 @@
 #include "platform/services/LocalStoreClient.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PreferenceStore.h"
+#include "services/achievements/AchievementId.h"
 #include "services/achievements/AchievementTriggers.h"
 #include "services/achievements/HuemendAchievement.h"
 #include "services/achievements/QmSteamStats.h"
+#include "services/achievements/SocialManager.h"
 #include "services/analytics/AnalyticsUtilities.h"
 #include "services/analytics/SegmentAPI.h"
 #include "services/rating/RateMeManager.h"
@@ -417,6 +420,60 @@ TEST_F(AchievementsTest, ProgressIsCappedKeptAndHeardByTheStoreListener) {
     GamesService::Current().Authenticate([](bool) {});
     DyingAchievement::SetDyingTimes(1);
     EXPECT_EQ(ask(), std::pair(true, 100.));
+}
+
+/// A games service that remembers the scores it is sent.
+class ScoreKeeper : public GamesService {
+public:
+    explicit ScoreKeeper(std::vector<std::pair<std::string, std::int64_t>>& scores) : _scores(scores) {}
+    bool IsAuthenticated() const override { return _signedIn; }
+    void Authenticate(Answer answer) override { answer(_signedIn = true); }
+    void LoadAchievements(std::function<void(const std::vector<Achievement>&)> answer) override { answer({}); }
+    void ReportProgress(const std::string&, double, Answer answer) override { answer(true); }
+    void ReportScore(const std::string& leaderboard, std::int64_t score, Answer answer) override {
+        _scores.emplace_back(leaderboard, score);
+        answer(true);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::int64_t>>& _scores;
+    bool _signedIn = false;
+};
+
+TEST_F(AchievementsTest, EachOfTheFortyFiveLevelsHasALeaderboardThatTakesScoresFromASignedInPlayer) {
+    Settings::Set("serviceId.2-3", "board-of-2-3");
+    const std::vector<std::pair<std::string, std::string>> boards{{"1-1", "1-1"},   {"2-3", "board-of-2-3"},
+                                                                  {"4-10", "4-10"}, {"0-5", "0-5"},
+                                                                  {"0-6", ""},      {"1-11", ""},
+                                                                  {"5-1", ""},      {"Yard", ""},
+                                                                  {"", ""}};
+    for (const auto& [level, board] : boards) EXPECT_EQ(AchievementTools::GetLeaderboard(level), board) << level;
+
+    std::vector<std::pair<std::string, std::int64_t>> scores;
+    GamesService::Install(std::make_unique<ScoreKeeper>(scores));
+    auto* social = Instantiate(Template{"Prefabs/Managers/Services"})->Get<SocialManager>();
+    social->leaderboardID = AchievementTools::GetLeaderboard("2-3");
+    social->ReportScore(5);
+    EXPECT_TRUE(scores.empty()) << "nobody has signed in before the manager starts";
+    StepFrames();
+    EXPECT_TRUE(social->IsAuthed());
+    social->ReportScore(870);
+    EXPECT_THAT(scores, ElementsAre(std::pair<std::string, std::int64_t>("board-of-2-3", 870)));
+    GamesService::Install(nullptr);
+}
+
+TEST_F(AchievementsTest, TheRatingPromptAsksByItselfOnceItsMinutesOfPlayHavePassed) {
+    Instantiate(Template{"Prefabs/Managers/ManagerCreator"});
+    Instantiate(Template{"Prefabs/Services/PatientRating"});
+    StepSeconds(29.f);
+    EXPECT_EQ(World::FindAll<RateMeView>().size(), 0u);
+    StepSeconds(2.f);
+    EXPECT_EQ(World::FindAll<RateMeView>().size(), 1u);
+    StepSeconds(60.f);
+    EXPECT_EQ(World::FindAll<RateMeView>().size(), 1u) << "it asks once";
+    RateMeManager::Instance->ShowPopup();
+    StepFrames();
+    EXPECT_EQ(World::FindAll<RateMeView>().size(), 2u) << "but each call opens one more";
 }
 
 TEST_F(AchievementsTest, TooCloseForComfortIsReportedOnlyToASignedInPlayerAndOnlyOnce) {
