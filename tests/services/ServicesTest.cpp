@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "platform/Links.h"
+#include "platform/Product.h"
 #include "platform/Settings.h"
 #include "platform/formats/Crypto.h"
 #include "platform/net/Network.h"
@@ -26,7 +27,9 @@
 #include "services/analytics/SegmentAPI.h"
 #include "services/rating/RateMeManager.h"
 #include "services/rating/RateMeView.h"
+#include "services/startup/Configuration.h"
 #include "services/startup/FirebaseController.h"
+#include "services/startup/Views.h"
 #include "support/WorldTest.h"
 
 namespace game {
@@ -176,6 +179,29 @@ TEST_F(ServicesTest, OnlyASoundAnswerWithAHigherMinimumHoldsTheGameBack) {
     EXPECT_FALSE(FirebaseController::IsOlder("1.4.2", "1.4.2.0") || FirebaseController::IsOlder("2.0", "1.9.9"));
 }
 
+TEST_F(ServicesTest, TheStartUpsButtonsOpenTheStoreAndThePublishersPages) {
+    std::vector<std::string> opened;
+    Links::SetOpener([&](const std::string& url) { opened.push_back(url); });
+    Settings::Set("googlePlayBaseUrl", "https://play.example/details?id=");
+    Settings::Set("appStoreBaseUrl", "https://apps.example/app/id");
+    Settings::Set("appStoreId", "42");
+    Settings::Set("termsUrl", "https://example.org/terms");
+    Settings::Set("privacyUrl", "https://example.org/privacy");
+    config = R"({"MinAppVersion": "99.0"})";
+    EXPECT_FALSE(StartUp());
+    auto* update = World::Find<KestrelDemo::UpdateGameView>();
+    auto* splash = World::Find<KestrelDemo::View>(Search::IncludeInactive);
+    ASSERT_TRUE(update && splash);
+    update->UpdateMyApp();
+    splash->OnTosClicked();
+    splash->OnPrivacyPolicyClicked();
+    EXPECT_THAT(opened, ElementsAre("https://play.example/details?id=" + Product::Identifier(),
+                                    "https://example.org/terms", "https://example.org/privacy"));
+    EXPECT_EQ(KestrelDemo::AppUpdateSettings::GetAppStoreUrl(), "https://apps.example/app/id42");
+    Settings::Set("googlePlayBaseUrl", "");
+    EXPECT_EQ(KestrelDemo::AppUpdateSettings::GetGooglePlayUrl(), "") << "no store, no page";
+}
+
 TEST_F(ServicesTest, AServerThatNeverAnswersIsGivenUpOnAndHoldsNoFrame) {
     stalling = true;
     const auto began = std::chrono::steady_clock::now();
@@ -238,28 +264,32 @@ TEST_F(ServicesTest, BothChannelsDeliverInOrderOnceDespiteRefusals) {
     EXPECT_EQ(authorization, "Bearer secret-write-key");
 }
 
-TEST_F(ServicesTest, APlayerAndAGroupAreIdentifiedWithTheGamesOwnContext) {
+TEST_F(ServicesTest, APlayerAGroupAndAScreenAreSentWithTheGamesOwnContext) {
     StartUp();
     SegmentAPI* api = SegmentAPI::Instance();
     ASSERT_TRUE(api);
     api->StartRoutine(api->IdentifyDelayed("player-7", {{"chapter", 2}}));
     api->Group("testers", {{"size", 3}});
+    api->Screen(Actions::GameOnboarding, {{"step", 1}});
     std::vector<Json> named;
     EXPECT_TRUE(StepUntil([&] {
         named.clear();
         for (const Json& event : Await("publisher", 0)) {
             if (event["type"] != "track") named.push_back(event);
         }
-        return named.size() >= 2;
+        return named.size() >= 3;
     }));
-    ASSERT_EQ(named.size(), 2u);
+    ASSERT_EQ(named.size(), 3u);
     EXPECT_EQ(named[0]["type"], "group") << "the player is identified a frame later";
     EXPECT_EQ(named[0]["groupId"], "testers");
     EXPECT_EQ(named[0]["traits"]["size"], 3);
-    EXPECT_EQ(named[1]["type"], "identify");
-    EXPECT_EQ(named[1]["userId"], "player-7");
-    EXPECT_EQ(named[1]["traits"]["chapter"], 2);
-    EXPECT_EQ(named[1]["traits"]["eventSource"], "huemend");
+    EXPECT_EQ(named[1]["type"], "screen");
+    EXPECT_EQ(named[1]["name"], SegmentAPI::ActionKey(Actions::GameOnboarding));
+    EXPECT_EQ(named[1]["properties"]["step"], 1);
+    EXPECT_EQ(named[2]["type"], "identify");
+    EXPECT_EQ(named[2]["userId"], "player-7");
+    EXPECT_EQ(named[2]["traits"]["chapter"], 2);
+    EXPECT_EQ(named[2]["traits"]["eventSource"], "huemend");
 }
 
 TEST_F(ServicesTest, OfflineEventsSurviveAQuitAndArriveFirst) {
