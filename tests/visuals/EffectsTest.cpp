@@ -119,6 +119,22 @@ TEST_F(EffectsTest, TheStoryTransitionEndsInWhiteAndAStoryOpensFromIt) {
     EXPECT_TRUE(graphics->CaptureScreen() == Bitmap({100, 100}, kBlack));
 }
 
+TEST_F(EffectsTest, TheStoryFaderWhitensOnRequestAndAnEndCanBeDelayed) {
+    StoryParticleObject::FadeTexture(1.f, 0.5f);
+    StepSeconds(0.25f);
+    EXPECT_THAT(At(0, 0), testing::Not(LooksLike(kWhite))) << "halfway";
+    StepSeconds(0.3f);
+    EXPECT_THAT(At(0, 0), LooksLike(kWhite));
+
+    StoryParticleObject* gust = World::Find<StoryParticleObject>();
+    ASSERT_TRUE(gust);
+    EXPECT_EQ(gust->DelayedEnd(0.2f, 1.f, 1.f), gust);
+    StepSeconds(0.9f);
+    EXPECT_THAT(At(0, 0), LooksLike(kWhite)) << "not before the delay";
+    StepSeconds(0.5f);
+    EXPECT_THAT(At(0, 0), LooksLike(kBlack));
+}
+
 TEST_F(EffectsTest, StaticHidesTheSceneJustWhenCallersSwapIt) {
     Square(kRed, {}, 20.f);
     Make<StaticSwitchEffect>("StaticSwitch")->Activate();
