@@ -1,3 +1,4 @@
+#include "core/config/StagesManager.h"
 #include "core/prefs/PPrefWrapper.h"
 #include "core/prefs/SaveManager.h"
 #include "core/strings/StringManager.h"
@@ -9,6 +10,7 @@
 #include "engine/window/Display.h"
 #include "platform/Links.h"
 #include "platform/Settings.h"
+#include "services/rating/RateMeView.h"
 #include "support/WidgetTest.h"
 #include "ui/blocks/BetterDropdown.h"
 #include "ui/blocks/DropdownMenuItem.h"
@@ -95,6 +97,42 @@ TEST_F(Menus, OnlyLinksWithAnAddressAreOffered) {
     EXPECT_FALSE(Named("PrivacyButton")->IsActive());
     Choose("TermsButton");
     EXPECT_THAT(opened, testing::ElementsAre("https://example.org/terms"));
+}
+
+TEST_F(Menus, EachLinkOfTheAboutBoxOpensItsOwnPage) {
+    for (const char* key : {"websiteUrl", "termsUrl", "privacyUrl", "storeUrl"}) {
+        platform::Settings::Set(key, fmt::format("https://example.org/{}", key));
+    }
+    Open(WIDESCREENLEVELSELECTSETTINGSCANVAS);
+    Choose("AboutButton");
+    for (const char* button : {"WebsiteButton", "TermsButton", "PrivacyButton"}) Choose(button);
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.org/websiteUrl", "https://example.org/termsUrl",
+                                             "https://example.org/privacyUrl"));
+    Choose("RateButton");
+    EXPECT_NE(World::Find<RateMeView>(), nullptr) << "the rating prompt asks";
+}
+
+TEST_F(Menus, TheExitPromptsYesQuitsTheGame) {
+    Open(WIDESCREENLEVELSELECTSETTINGSCANVAS);
+    Choose("ExitButton");
+    EXPECT_FALSE(World::IsQuitRequested());
+    Click("YesButton");
+    EXPECT_TRUE(World::IsQuitRequested());
+}
+
+TEST_F(Menus, TheDrawersQuitAndUnlockingEverythingWork) {
+    auto* drawer = Open<SettingsCanvasScript>(WIDESCREENLEVELSELECTSETTINGSCANVAS);
+    drawer->OnClickQuit();
+    EXPECT_TRUE(World::IsQuitRequested());
+
+    auto* stages = Spawn<StagesManager>();
+    stages->masterStageList.assign(40, {1, 100, 300});
+    drawer->OnClickUnlockAllLevels();
+    StepFrames(2);
+    EXPECT_EQ(SaveManager::GetCurrentStage(), 40);
+    for (int world = 1; world <= 5; ++world) EXPECT_TRUE(SaveManager::HasUnlockedSecretLevelOfWorld(world)) << world;
+    EXPECT_NE(Scenes::Find("InitialLoadingScene"), nullptr);
+    EXPECT_TRUE(IsGameRunning());
 }
 
 TEST_F(Menus, ATextOpensWebLinksOnly) {
