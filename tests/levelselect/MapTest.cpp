@@ -16,6 +16,7 @@
 #include "levelselect/map/LevelScreenshotHolder.h"
 #include "levelselect/overlays/LevelSelectStageIndicatorCanvas.h"
 #include "levelselect/overlays/WalkingLevelSelectCanvasScript.h"
+#include "levelselect/scrolling/MenuLevelSelectController.h"
 #include "levelselect/scrolling/MenuLevelSelectHorizontal.h"
 #include "levelselect/stories/StoryMenu.h"
 #include "levelselect/stories/StoryMenuButton.h"
@@ -106,6 +107,74 @@ TEST_F(MapTest, ADoorCanLookLockedBeEmphasisedAndGiveAStar) {
     const Ref star = door.CreateStar();
     EXPECT_EQ(star->Name(), "Star");
     EXPECT_EQ(star->Get<SpriteRenderer>()->GetSprite()->Name(), "SmallCrystal_Yellow");
+}
+
+/// The snap points of a scroller, and its lookup of the nearest.
+struct Snaps {
+    std::vector<Ref<Transform>> points;
+    std::function<Transform*(Vec3, int&)> closest;
+};
+
+TEST_F(MapTest, EachScrollerFindsItsNearestSnapAndTheFirstOfTwoAsNearAsEachOther) {
+    Win(20);
+    const std::vector<std::pair<const char*, std::function<Snaps()>>> scrollers{
+        {"LevelSelectionCircle",
+         [] {
+             MenuLevelSelectHorizontal* s = ClickLevelSelect::CurrentChapterMenu();
+             if (!s) return Snaps{};
+             return Snaps{s->CameraSnapPositions(), [s](Vec3 p, int& i) { return s->GetClosestSnap(p, i); }};
+         }},
+        {"WalkingMenu",
+         [] {
+             auto* s = MenuLevelSelectController::Instance();
+             return Snaps{s->CameraSnapPositions, [s](Vec3 p, int& i) { return s->GetClosestSnap(p, i); }};
+         }},
+        {"CircleMenu", [] {
+             // Its circles turn without snap points of their own; a designer may still give it some.
+             auto* s = CircleSwipeController::Instance();
+             for (const float x : {-30.f, 30.f}) {
+                 Object* snap = Object::Create("Snap");
+                 snap->GetTransform()->SetPosition(Vec2(x, 5.f));
+                 s->CameraSnapPositions.emplace_back(snap->GetTransform());
+             }
+             return Snaps{s->CameraSnapPositions, [s](Vec3 p, int& i) { return s->GetClosestSnap(p, i); }};
+         }}};
+    for (const auto& [scene, find] : scrollers) {
+        OpenMap(0, scene);
+        const Snaps snaps = find();
+        ASSERT_GE(snaps.points.size(), 2u) << scene;
+        const Vec3 first = snaps.points[0]->Position(), second = snaps.points[1]->Position();
+        int index = -1;
+        EXPECT_EQ(snaps.closest(second + Vec3(0.1f), index), snaps.points[1].Get()) << scene;
+        EXPECT_EQ(index, 1);
+        EXPECT_EQ(snaps.closest((first + second) / 2.f, index), snaps.points[0].Get()) << scene;
+        EXPECT_EQ(index, 0);
+    }
+}
+
+TEST_F(MapTest, TheWalkingScrollerJumpsToAWorldByNumberAndStepsTowardsADrag) {
+    Win(20);
+    OpenMap(0, "WalkingMenu");
+    auto* scroller = MenuLevelSelectController::Instance();
+    scroller->SetCameraPosition(2);
+    StepSeconds(0.7f);
+    EXPECT_EQ(MenuCamera::Position(), PlaceOf("World3"));
+    scroller->SetCameraPosition(9);
+    StepSeconds(0.7f);
+    EXPECT_EQ(MenuCamera::Position(), PlaceOf("World3")) << "there is no tenth world";
+
+    scroller->IsEnabled = false;  // It only follows the drag that it is told of.
+    Hands().ReportMouseButton(MouseButton::Left, true, {640, 400});
+    StepFrames();
+    scroller->IsMoving = true;
+    Hands().ReportMouseMove({640, 300});
+    StepFrames();
+    scroller->SetCameraPosition();
+    StepSeconds(1.f);
+    Hands().ReportMouseButton(MouseButton::Left, false, {640, 300});
+    StepFrames();
+    EXPECT_FALSE(scroller->IsMoving);
+    EXPECT_NE(MenuCamera::Position(), PlaceOf("World3"));
 }
 
 TEST_F(MapTest, OpenSecretDoorsJoinTheKeyboardsRound) {
