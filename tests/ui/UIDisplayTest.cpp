@@ -1,3 +1,4 @@
+#include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -6,6 +7,7 @@
 #include "platform/Device.h"
 #include "support/WidgetTest.h"
 #include "ui/canvas/UIDisplayScript.h"
+#include "ui/hud/WidescreenPlayingCanvasScript.h"
 #include "ui/overlays/MidLevelCanvasScript.h"
 
 namespace game {
@@ -53,6 +55,32 @@ TEST_F(UIDisplay, OtherScreensAndFadesBlockInput) {
     display->Close(LANGUAGECANVAS);
     ScreenFade::Instance()->FadeToBlack({}, 1.f);
     EXPECT_TRUE(display->CheckScreensActive(drawer));
+}
+
+TEST_F(UIDisplay, EachScreenBlocksOtherInputOrNotAsItSays) {
+    const std::pair<const char*, bool> screens[] = {{GAMEOVERCANVAS, true},
+                                                    {NEWENDLEVELCANVAS, true},
+                                                    {CREDITSCANVAS, true},
+                                                    {CHAPTERCANVAS, false},
+                                                    {STORYCANVAS, false},
+                                                    {SWIPESELECTEDSTAGE, false},
+                                                    {"WidescreenBlockerCanvas", false},
+                                                    {WHITEVIGCANVAS, true}};
+    for (const auto& [key, blocks] : screens) {
+        CanvasBase* screen = display->Open(key);
+        ASSERT_TRUE(screen) << key;
+        EXPECT_EQ(display->CheckScreensActive(), blocks) << key;
+        EXPECT_FALSE(display->CheckScreensActive(screen)) << key << " never blocks itself";
+        display->Close(key);
+        StepFrames();
+    }
+    const Ref prompt = Instantiate(Template{"Prefabs/Map/Hints"})->Get<CanvasBase>();
+    ASSERT_TRUE(prompt);
+    display->AddExistingCanvas(prompt);
+    display->OpenPlayingCanvas();
+    display->AddExistingCanvas(
+        display->FindActiveCanvas(WIDESCREENPLAYINGCANVAS)->Get<WidescreenPlayingCanvasScript>());
+    EXPECT_FALSE(display->CheckScreensActive()) << "neither the map's prompt nor the display blocks";
 }
 
 TEST_F(UIDisplay, TheHeadsUpDisplayIsFoundAndClosedAfterTheWindowTurns) {
