@@ -51,6 +51,34 @@ TEST_F(IntroManagerTest, AnAutomaticStepPreparesWaitsItsDelayAndMovesOnAtATap) {
     EXPECT_FALSE(tutorial->IntroOngoing());
 }
 
+TEST_F(IntroManagerTest, ATriggeredTutorialPlaysOnceAndOnlyTheCrystalOnesShowAnything) {
+    using enum IntroManager::IntroTriggerEvent;
+    for (const IntroManager::IntroTriggerEvent silent : {BEECLASH, BEEDEAD, ENDLEVEL, BRODIE, DRAWTUTORIAL, BROSIS}) {
+        tutorial->TriggerIntroEvent(silent, true);
+        EXPECT_FALSE(tutorial->IntroOngoing()) << EnumName(silent);
+        EXPECT_TRUE(PPrefWrapper::HasKey(EnumName(silent))) << "remembered all the same";
+    }
+
+    int ended = 0, prepared = 0;
+    tutorial->TriggerIntroEvent(
+        COLLECTCRYSTAL, true, [&] { ++ended; }, [&] { ++prepared; });
+    EXPECT_TRUE(tutorial->IntroOngoing());
+    EXPECT_EQ(prepared, 1);
+    tutorial->TriggerIntroEvent(
+        COLLECTCRYSTAL, true, [&] { ++ended; }, [&] { ++prepared; });
+    EXPECT_EQ(prepared, 1) << "not during another";
+    StepSeconds(2.f);
+    Tap();
+    StepSeconds(1.5f);
+    EXPECT_FALSE(tutorial->IntroOngoing());
+    EXPECT_EQ(ended, 1);
+
+    tutorial->TriggerIntroEvent(
+        COLLECTCRYSTAL, true, [&] { ++ended; }, [&] { ++prepared; });
+    EXPECT_FALSE(tutorial->IntroOngoing()) << "it has been seen";
+    EXPECT_EQ(prepared, 1);
+}
+
 TEST_F(IntroManagerTest, TheEndOfALevelPutsTheTextBackAndForgetsTheDrawingTutorial) {
     const Vec3 home = TextPlace();
     tutorial->OffsetTextPosition(0.f, -40.f, 0.f);
