@@ -202,6 +202,29 @@ TEST_F(ServicesTest, TheStartUpsButtonsOpenTheStoreAndThePublishersPages) {
     EXPECT_EQ(KestrelDemo::AppUpdateSettings::GetGooglePlayUrl(), "") << "no store, no page";
 }
 
+TEST_F(ServicesTest, LeavingAndComingBackWhileTheStartUpWaitsIsReported) {
+    stalling = true;
+    World::Reset();
+    Scenes::Open("StartUp");
+    StepSlowly(40);
+    World::NotifyFocus(false);
+    StepSlowly(2);
+    World::NotifyFocus(true);
+    StepSlowly(40);
+    stalling = false;
+    EXPECT_TRUE(StepUntil([] { return !Scenes::Find("StartUp"); }));
+    const std::vector<Json> events = Await("publisher", 5);
+    std::vector<std::string> names;
+    for (const Json& event : events) {
+        names.push_back(event["event"].get<std::string>() +
+                        (event["properties"].contains("fromBackground")
+                             ? (event["properties"]["fromBackground"].get<bool>() ? " again" : " first")
+                             : ""));
+    }
+    EXPECT_THAT(names, ElementsAre("Application Installed", "Application Opened first", "Application Backgrounded",
+                                   "Application Opened again", "Game Started"));
+}
+
 TEST_F(ServicesTest, AServerThatNeverAnswersIsGivenUpOnAndHoldsNoFrame) {
     stalling = true;
     const auto began = std::chrono::steady_clock::now();
