@@ -21,8 +21,10 @@
 #include "levelselect/stories/StoryMenu.h"
 #include "levelselect/stories/StoryMenuButton.h"
 #include "levelselect/walking/WalkingLevelSelect.h"
+#include "platform/services/GamesService.h"
 #include "services/startup/Controller.h"
 #include "support/WidgetTest.h"
+#include "ui/canvas/UIDisplayScript.h"
 
 namespace game {
 namespace {
@@ -175,6 +177,36 @@ TEST_F(MapTest, TheWalkingScrollerJumpsToAWorldByNumberAndStepsTowardsADrag) {
     StepFrames();
     EXPECT_FALSE(scroller->IsMoving);
     EXPECT_NE(MenuCamera::Position(), PlaceOf("World3"));
+}
+
+/// A games service whose sign-in answers only when told to.
+class SlowSignIn : public platform::GamesService {
+public:
+    explicit SlowSignIn(Answer& pending) : _pending(pending) {}
+    bool IsAuthenticated() const override { return _signedIn; }
+    void Authenticate(Answer answer) override {
+        _pending = [this, answer](bool success) { answer(_signedIn = success); };
+    }
+    void LoadAchievements(std::function<void(const std::vector<Achievement>&)> answer) override { answer({}); }
+    void ReportProgress(const std::string&, double, Answer answer) override { answer(true); }
+    void ReportScore(const std::string&, std::int64_t, Answer answer) override { answer(true); }
+
+private:
+    Answer& _pending;
+    bool _signedIn = false;
+};
+
+TEST_F(MapTest, TheAchievementsButtonAppearsInAnOpenDrawerWhenTheSignInSucceeds) {
+    platform::GamesService::Answer signIn;
+    platform::GamesService::Install(std::make_unique<SlowSignIn>(signIn));
+    OpenMap(0);
+    UIDisplayScript::Instance()->Open(CanvasPrefabString::WIDESCREENLEVELSELECTSETTINGSCANVAS);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(Named("AchievementsButton")->IsActive());
+    ASSERT_TRUE(signIn);
+    signIn(true);
+    EXPECT_TRUE(Named("AchievementsButton")->IsActive());
+    platform::GamesService::Install(nullptr);
 }
 
 TEST_F(MapTest, OpenSecretDoorsJoinTheKeyboardsRound) {
