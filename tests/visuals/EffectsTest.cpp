@@ -101,6 +101,26 @@ TEST_F(EffectsTest, OrbsArriveAndGoBackToThePooler) {
     EXPECT_LT(glm::distance(pooler->pool[0]->GetTransform()->Position2D(), Vec2(4, 4)), 1e-3f);
 }
 
+TEST_F(EffectsTest, ADartingOrbStaysNearWhereItStartedAndThenGoesBack) {
+    ObjectPoolerScript* pooler = Make<ObjectPoolerScript>("OrbPooler");
+    pooler->poolSize = 1;
+    StepFrames();
+    Object* orb = pooler->GetPooledObject();
+    ASSERT_TRUE(orb);
+    orb->GetTransform()->SetPosition(Vec3(2.f, 1.f, 0.f));
+    orb->Get<BlancOrbScript>()->InitOrb(kRed);
+    EXPECT_TRUE(orb->IsActive());
+    float farthest = 0.f;
+    for (int frame = 0; frame < 80; ++frame) {
+        StepFrames();
+        farthest = std::max(farthest, glm::distance(orb->GetTransform()->Position2D(), Vec2(2.f, 1.f)));
+    }
+    EXPECT_GT(farthest, 0.f);
+    EXPECT_LE(farthest, 5.f * std::sqrt(2.f) + 1e-3f);
+    StepSeconds(0.3f);
+    EXPECT_FALSE(orb->IsActive()) << "back in the pool after three darts of half a second";
+}
+
 TEST_F(EffectsTest, TheStoryTransitionEndsInWhiteAndAStoryOpensFromIt) {
     int calls = 0;
     StoryParticleObject::StartEffect([&] { ++calls; }, {}, 2.2f);
