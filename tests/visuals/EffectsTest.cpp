@@ -5,6 +5,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Text.h"
 #include "support/RenderTest.h"
+#include "visuals/backdrops/CloudGen.h"
 #include "visuals/effects/BlancOrbScript.h"
 #include "visuals/effects/EffectPool.h"
 #include "visuals/effects/EffectsTools.h"
@@ -119,6 +120,25 @@ TEST_F(EffectsTest, ADartingOrbStaysNearWhereItStartedAndThenGoesBack) {
     EXPECT_LE(farthest, 5.f * std::sqrt(2.f) + 1e-3f);
     StepSeconds(0.3f);
     EXPECT_FALSE(orb->IsActive()) << "back in the pool after three darts of half a second";
+}
+
+TEST_F(EffectsTest, CloudsKeepComingUntilTheGeneratorIsToldToStopAndAgainWhenToldToGoOn) {
+    auto* clouds = Spawn<CloudGen>("Clouds");
+    clouds->cloudSprites = {Sprite::Load("Textures/Env/Sky/Wisp")};
+    clouds->initNumClouds = 2;
+    clouds->cloudPerSec = 4.f;
+    StepFrames();
+    const auto count = [clouds] { return clouds->GetObject()->ChildCount(); };
+    EXPECT_EQ(count(), 3u) << "the first ones, and one coming in from the left";
+    StepSeconds(1.f);
+    EXPECT_EQ(count(), 7u);
+    clouds->SetShouldSpawnCloud(false);
+    StepSeconds(1.f);
+    EXPECT_EQ(count(), 7u);
+    clouds->SetShouldSpawnCloud(true);
+    clouds->SetShouldSpawnCloud(true);  // No change, and no second stream.
+    StepSeconds(0.9f);
+    EXPECT_EQ(count(), 11u);
 }
 
 TEST_F(EffectsTest, TheStoryTransitionEndsInWhiteAndAStoryOpensFromIt) {
