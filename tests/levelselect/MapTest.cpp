@@ -4,8 +4,10 @@
 #include "core/strings/InitTMP.h"
 #include "core/strings/StringManager.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/window/Display.h"
+#include "level/control/GameControl.h"
 #include "level/flow/LevelSequence.h"
 #include "level/flow/ScreenFade.h"
 #include "levelselect/MenuCamera.h"
@@ -20,6 +22,7 @@
 #include "levelselect/scrolling/MenuLevelSelectHorizontal.h"
 #include "levelselect/stories/StoryMenu.h"
 #include "levelselect/stories/StoryMenuButton.h"
+#include "levelselect/swipe/SwipeSelectedStageScript.h"
 #include "levelselect/walking/WalkingLevelSelect.h"
 #include "platform/services/GamesService.h"
 #include "services/startup/Controller.h"
@@ -207,6 +210,36 @@ TEST_F(MapTest, TheAchievementsButtonAppearsInAnOpenDrawerWhenTheSignInSucceeds)
     signIn(true);
     EXPECT_TRUE(Named("AchievementsButton")->IsActive());
     platform::GamesService::Install(nullptr);
+}
+
+TEST_F(MapTest, InPointsModeAStagesPanelAwardsTheTrophiesItsBestScoreEarned) {
+    GameControl::PointsMode = true;
+    OpenMap(0, "SwipeMenu");
+    const auto& stage = StagesManager::Instance()->masterStageList.at(0);
+    const std::string last = stage.levelSequence.back()._levelName;
+    SaveManager::SaveLevelHighScore(last.substr(0, last.rfind(".json")), stage.threeStarPts);
+    auto* panel = UIDisplayScript::Instance()->Open<SwipeSelectedStageScript>(CanvasPrefabString::SWIPESELECTEDSTAGE);
+    ASSERT_TRUE(panel);
+    panel->PreTransitionStartCanvas(1, 1, "");
+    panel->StartCanvas();
+    const auto trophy = [](std::string_view name) { return Named(name)->Get<Image>()->GetSprite()->Name(); };
+    EXPECT_EQ(trophy("Bronze"), "Honey");
+    EXPECT_NE(trophy("Gold"), "Starred") << "not before the bar has filled";
+    StepSeconds(4.f);
+    EXPECT_EQ(trophy("Silver"), "New");
+    EXPECT_EQ(trophy("Gold"), "Starred");
+    GameControl::PointsMode = false;
+}
+
+TEST_F(MapTest, AStagesPanelCanShowASingleLevelOutsideTheStageList) {
+    Win(1);
+    OpenMap(0, "SwipeMenu");
+    auto* panel = UIDisplayScript::Instance()->Open<SwipeSelectedStageScript>(CanvasPrefabString::SWIPESELECTEDSTAGE);
+    ASSERT_TRUE(panel);
+    panel->PreTransitionStartCanvas("The Yard", "1-1", "");
+    EXPECT_EQ(Named("StageName")->Get<Text>()->GetText(), "The Yard");
+    EXPECT_FALSE(Named("ThemeIcon")->Get<Image>()->IsEnabled());
+    EXPECT_FALSE(Named("Gold")->IsActive()) << "crystals, not trophies, outside points mode";
 }
 
 TEST_F(MapTest, OpenSecretDoorsJoinTheKeyboardsRound) {
