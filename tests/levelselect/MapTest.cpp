@@ -3,6 +3,7 @@
 #include "core/prefs/SaveManager.h"
 #include "core/strings/InitTMP.h"
 #include "core/strings/StringManager.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -240,6 +241,32 @@ TEST_F(MapTest, AStagesPanelCanShowASingleLevelOutsideTheStageList) {
     EXPECT_EQ(Named("StageName")->Get<Text>()->GetText(), "The Yard");
     EXPECT_FALSE(Named("ThemeIcon")->Get<Image>()->IsEnabled());
     EXPECT_FALSE(Named("Gold")->IsActive()) << "crystals, not trophies, outside points mode";
+}
+
+TEST_F(MapTest, PinchingTheCircleZoomsOutAndOnceZoomingIsPreventedATapNoLongerZoomsIn) {
+    Win(1);
+    OpenMap(0, "CircleMenu");
+    StepSeconds(1.f);
+    Camera& camera = MenuCamera::Get();
+    const float page = camera.OrthographicSize;
+    Hands().ReportFingerDown(1, {440, 360});
+    Hands().ReportFingerDown(2, {840, 360});
+    StepFrames();
+    for (int step = 1; step <= 20; ++step) {
+        Hands().ReportFingerMove(1, {440.f + 8.f * step, 360.f});
+        Hands().ReportFingerMove(2, {840.f - 8.f * step, 360.f});
+        StepFrames();
+    }
+    EXPECT_GT(camera.OrthographicSize, page) << "the camera follows the fingers out";
+    Hands().ReportFingerUp(1, {600, 360});
+    Hands().ReportFingerUp(2, {680, 360});
+    StepSeconds(1.f);
+    EXPECT_FLOAT_EQ(camera.OrthographicSize, MenuCamera::kWholeCircle);
+
+    LevelSelectStageIndicatorCanvas::Instance()->PreventZoom();
+    Click("Level1Door");
+    StepSeconds(1.f);
+    EXPECT_FLOAT_EQ(camera.OrthographicSize, MenuCamera::kWholeCircle);
 }
 
 TEST_F(MapTest, OpenSecretDoorsJoinTheKeyboardsRound) {
