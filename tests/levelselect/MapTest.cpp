@@ -384,6 +384,21 @@ TEST_F(MapTest, TheCircleShowcaseZoomsOutOfAScreenshotAndHandsOverAtAChaptersEnd
     EXPECT_EQ(CircleSwipeController::CurrentCircle()->CurrentSelectedIndex, 8);
 }
 
+TEST_F(MapTest, TheCircleShowcaseOfALevelWithinAChapterGoesOnIntoThatLevel) {
+    Win(13);
+    OpenMap(0, "CircleMenu");
+    SaveManager::SetNewlyUnlocked(13);
+    Spawn<LevelScreenshotHolder>();
+    ClickLevelSelect::Instance()->ShowcaseUnlockedLevels();
+    float waited = 0.f;
+    while (waited < 12.f && !Scenes::Find("LoadingScene")) {
+        StepFrames();
+        waited += kFrame;
+    }
+    EXPECT_NE(Scenes::Find("LoadingScene"), nullptr);
+    EXPECT_GT(waited, 3.f) << "after the showcase, the zoom into the next door";
+}
+
 TEST_F(MapTest, TheWalkingMenuShowcasesAndThenRestsAtTheWorldPlayedLast) {
     Win(13);
     SaveManager::SetCurrentPlayingStage(13);
