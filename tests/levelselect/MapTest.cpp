@@ -292,6 +292,18 @@ TEST_F(MapTest, OpenSecretDoorsJoinTheKeyboardsRound) {
     EXPECT_NE(Named("SecretLine3to4"), nullptr);
 }
 
+TEST_F(MapTest, ADoorPressedFromCodeEntersItsStageAsATapWould) {
+    Win(3);
+    OpenMap();
+    StepSeconds(1.f);
+    Door("Level2Door").ManualPress();
+    StepSeconds(6.f);
+    EXPECT_EQ(SaveManager::GetCurrentPlayingStage(), 2);
+    ASSERT_NE(LevelSequence::Instance(), nullptr);
+    EXPECT_EQ(LevelSequence::Instance()->GetLevel(0)->_levelName, "1-2.json");
+    EXPECT_TRUE(Scenes::Find("LoadingScene") || Scenes::Find("DefaultLevelAddi"));
+}
+
 TEST_F(MapTest, ASecretDoorHandsOverItsLevelAndNoSequence) {
     Win(10);
     OpenMap();
