@@ -79,6 +79,20 @@ TEST_F(IntroManagerTest, ATriggeredTutorialPlaysOnceAndOnlyTheCrystalOnesShowAny
     EXPECT_EQ(prepared, 1);
 }
 
+TEST_F(IntroManagerTest, EachTapStepCallsBackAsItGoesInTurn) {
+    std::vector<std::string> heard;
+    tutorial->EnqueueIntroEvent(qm_string::ObstacleTutorial, [&] { heard.emplace_back("first"); }, {});
+    tutorial->EnqueueIntroEvent(qm_string::ObstacleTutorial, [&] { heard.emplace_back("second"); }, {});
+    tutorial->StartIntro({}, false);
+    for (int step = 0; step < 2; ++step) {
+        StepSeconds(1.5f);
+        Tap();
+    }
+    StepSeconds(1.f);
+    EXPECT_THAT(heard, testing::ElementsAre("first", "second"));
+    EXPECT_FALSE(tutorial->IntroOngoing());
+}
+
 TEST_F(IntroManagerTest, TheEndOfALevelPutsTheTextBackAndForgetsTheDrawingTutorial) {
     const Vec3 home = TextPlace();
     tutorial->OffsetTextPosition(0.f, -40.f, 0.f);
