@@ -78,6 +78,20 @@ TEST_F(MapTest, AFreshGameHasOneDoorInTheMiddleOfItsPage) {
     EXPECT_EQ(PlaceOf("Chapter2Label"), PlaceOf("WorldSnap2"));
 }
 
+TEST_F(MapTest, WithoutSnappingThePagesGlideBySwipesLengthAndBackAgain) {
+    Win(20);
+    OpenMap();
+    const float start = MenuCamera::Position().x;
+    Pages().MoveToAdjacentPage(false, false, 0.1f);
+    StepSeconds(0.2f);
+    const float moved = MenuCamera::Position().x;
+    EXPECT_GT(moved, start);
+    EXPECT_NE(moved, PlaceOf("WorldSnap2").x) << "to no page in particular";
+    Pages().MoveToAdjacentPage(false, true, 0.1f);
+    StepSeconds(0.2f);
+    EXPECT_NEAR(MenuCamera::Position().x, start, 1e-3f);
+}
+
 TEST_F(MapTest, DoorsShowWhatIsNewWonAndStarred) {
     Win(11);
     SaveManager::SetLevelStars("1-2", 0);
