@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "app/FramePacer.h"
+#include "core/prefs/SaveManager.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
@@ -36,13 +37,16 @@ void RunUntilQuit(Application& application, Window& window) {
 void Play(const Options& options) {
     ConfigurePlatform(options);
     Random::Seed(std::random_device()());
+    const bool followsStoredMode = !options.window && !options.phone;
+    // Opened in the stored mode at once, so that a full-screen start shows no window first.
     Window window({.title = platform::Product::Name(),
                    .icon = Sprite::Load("Textures/UI/AppIcon")->texture->File(),
                    .size = options.WindowSize(),
-                   .shrinkToFit = !options.window});
+                   .shrinkToFit = !options.window,
+                   .fullScreen = followsStoredMode && SaveManager::IsFullscreen()});
     const AudioDevice audio;
     Application application(window);
-    if (!options.window && !options.phone) application.FollowStoredWindowMode();
+    if (followsStoredMode) application.FollowStoredWindowMode();
     application.GetGraphics();
     application.Start(options.scene);
     RunUntilQuit(application, window);
