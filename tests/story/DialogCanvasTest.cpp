@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/window/Display.h"
+#include "story/dialogs/DialogObjectMapper.h"
 #include "story/dialogs/SingleDialogObject.h"
 #include "story/tutorials/IntroManager.h"
 #include "support/LevelTest.h"
@@ -184,6 +185,27 @@ TEST_F(DialogCanvasTest, TheQueueWaitsForATriggeredTutorialWhichPlaysOnlyOnce) {
     EXPECT_TRUE(GameControl::Instance()->GetCanDraw());
     trigger();
     EXPECT_FALSE(IntroManager::IsOngoing());
+}
+
+TEST_F(DialogCanvasTest, ASwitchedOffCanvasShowsNothing) {
+    dialogs->DisableCanvas();
+    EXPECT_FALSE(dialogs->Get<Canvas>()->IsEnabled());
+}
+
+/// A level whose runner speaks Viduza's lines.
+class SpeakerTest : public LevelTest {};
+
+TEST_F(SpeakerTest, ALevelsSpeakerIsFoundByItsSequenceAndByItsName) {
+    ChooseStage(1, 1, {"3-10"});
+    ASSERT_TRUE(Enter());
+    const DialogObjectMapper* mapper = DialogObjectMapper::GetMapper("3-10_ep");
+    ASSERT_TRUE(mapper);
+    EXPECT_TRUE(mapper->IsDialog("3-10_ep"));
+    EXPECT_FALSE(mapper->IsDialog("3-10"));
+    EXPECT_EQ(DialogObjectMapper::GetMapper("1-1"), nullptr);
+    ASSERT_TRUE(mapper->GetObject("Viduza"));
+    EXPECT_EQ(mapper->GetObject("Viduza")->Name(), "Runner");
+    EXPECT_EQ(mapper->GetObject("Doda"), nullptr);
 }
 
 }  // namespace

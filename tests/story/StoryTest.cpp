@@ -32,6 +32,14 @@ protected:
     }
 };
 
+TEST_F(StoryTest, OneStoryCanLeadStraightIntoAnother) {
+    Watch("Story1");
+    StoryTools::Instance()->EnterStory("Story2");
+    StepFrames();
+    EXPECT_EQ(Scenes::Active()->Name(), "Story2");
+    EXPECT_EQ(Scenes::Find("Story1"), nullptr);
+}
+
 TEST_F(StoryTest, LeadsToTheNextLevelOrTheMapOrTheStart) {
     EXPECT_EQ(SceneAfterStory(), "InitialLoadingScene");
     EXPECT_TRUE(SaveManager::HasStoryPlayed("Story6"));

@@ -64,6 +64,37 @@ TEST_F(LevelLoaderTest, ARestartComesBackToTheStagesCurrentLevelWithoutItsTitle)
     EXPECT_FALSE(PPrefWrapper::HasKey("RESTARTLEVEL"));
 }
 
+TEST_F(LevelLoaderTest, ARestartAtTheEndOfAStagePlaysItsCurrentLevelAgain) {
+    ChooseStage(1, 1, {"Yard", "YardAtDusk"});
+    ASSERT_TRUE(Enter());
+    std::shared_ptr<Transition> transition;
+    LevelSequence::Instance()->TransitionToNextLevel(true, 0.f, transition);
+    StepSeconds(1.f);
+    const Ref old = GameControl::Instance();
+    RestartWorldLevelScript::RestartLevelAtEndStage();
+    EXPECT_TRUE(StepUntil([&old] {
+        const GameControl* control = GameControl::Instance();
+        return !old && control && control->GetCanDraw();
+    }));
+    EXPECT_GT(BlueBeeX(), 0.f) << "the second level has its blue bee on the right";
+    EXPECT_EQ(Time::Scale(), 1.f);
+}
+
+TEST_F(LevelLoaderTest, ARestartFromTheWonOverlayPlaysTheLevelJustWonAgain) {
+    ChooseStage(1, 1, {"Yard", "YardAtDusk"});
+    ASSERT_TRUE(Enter());
+    std::shared_ptr<Transition> transition;
+    LevelSequence::Instance()->TransitionToNextLevel(true, 0.f, transition);
+    StepSeconds(1.f);
+    const Ref old = GameControl::Instance();
+    RestartWorldLevelScript::RestartLevelAtEndLevel();
+    EXPECT_TRUE(StepUntil([&old] {
+        const GameControl* control = GameControl::Instance();
+        return !old && control && control->GetCanDraw();
+    }));
+    EXPECT_LT(BlueBeeX(), 0.f);
+}
+
 TEST_F(LevelLoaderTest, ALevelReadInAdvanceMovesIntoPlace) {
     ChooseStage(1, 1, {"Yard", "YardAtDusk", "YardAtNight"});
     GameControl* control = Enter();
