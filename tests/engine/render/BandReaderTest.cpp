@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <random>
 
 namespace engine {
 namespace {
@@ -21,7 +22,9 @@ protected:
     }
     ~BandReaderTest() override { fs::remove(_file); }
 
-    const fs::path _file = fs::path(testing::TempDir()) / "huemend-bands.png";
+    /// Each test has its own, since tests run side by side.
+    const fs::path _file =
+        fs::path(testing::TempDir()) / ("huemend-bands-" + std::to_string(std::random_device()()) + ".png");
 };
 
 // Bands of 4 rows from the top: rows 8-11 first. Sizes below the first asked for are halved through but not handed.
