@@ -59,11 +59,44 @@ TEST_F(GeneralToolsTest, ParsesEnumerations) {
     EXPECT_EQ(TryParseEnum(Yes, "15", false), No);
 }
 
+TEST_F(GeneralToolsTest, FindsOnlyTopLevelObjectsByName) {
+    Scenes::Open("BareHost");
+    Object* door = Object::Create("Door");
+    door->SetActive(false);
+    Object::Create("Inner", door);
+    EXPECT_EQ(FindFromAllScenes(nullptr, "Door"), door);
+    EXPECT_EQ(FindFromAllScenes(door, "Inner"), nullptr);
+}
+
+TEST(GeneralTools, EasesFollowTheirCurvesAndBouncingInMirrorsBouncingOut) {
+    const std::tuple<Ease, float, float> cases[] = {
+        {Ease::Linear, 0.3f, 0.3f},    {Ease::InQuad, 0.5f, 0.25f},   {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InCubic, 0.5f, 0.125f}, {Ease::InOutSine, 0.5f, 0.5f}, {Ease::OutExpo, 1.f, 1.f},
+    };
+    for (const auto& [ease, value, eased] : cases) EXPECT_NEAR(CalcEase(ease, value), eased, 1e-6f) << int(ease);
+    for (const float value : {0.1f, 0.3f, 0.8f}) {
+        EXPECT_NEAR(CalcEase(Ease::InBounce, value), 1.f - CalcEase(Ease::OutBounce, 1.f - value), 1e-6f);
+    }
+}
+
+TEST(GeneralTools, TellsAndStripsWholeNumbers) {
+    EXPECT_TRUE(IsInt("-42"));
+    EXPECT_TRUE(IsInt(" 7 "));
+    EXPECT_FALSE(IsInt("4.5"));
+    EXPECT_FALSE(IsInt("99999999999"));
+    EXPECT_FALSE(IsInt(""));
+    EXPECT_EQ(RemoveInt("Title2_10"), "Title_");
+}
+
 TEST(Paths, TurnFileNamesIntoResourcePaths) {
     EXPECT_EQ(Paths::GetLevelResourceFilename("2-3.json"), "Levels/2-3");
     EXPECT_EQ(Paths::GetLevelResourceFilename(""), "");
     EXPECT_EQ(Paths::ConvertAssetPath("Assets/Resources/Textures/a.b.png"), "Textures/a.b");
     EXPECT_EQ(Paths::ConvertAssetPath("Prefabs/Orb"), "Prefabs/Orb");
+    const auto resources = std::filesystem::current_path() / "Assets" / "Resources";
+    EXPECT_EQ(Paths::GetResourceDirectory(), resources);
+    EXPECT_EQ(Paths::GetResourcePath("mode_config.txt"), resources / "mode_config.txt");
+    EXPECT_EQ(Paths::GetEnvTextureDirectory(), resources / "Textures" / "Env");
 }
 
 }  // namespace
