@@ -4,10 +4,12 @@
 #include "core/prefs/PPrefWrapper.h"
 #include "engine/render/Camera.h"
 #include "engine/window/Display.h"
+#include "level/flow/LevelCamera.h"
 #include "level/flow/SceneManager.h"
 #include "level/flow/Transition.h"
 #include "support/LevelTest.h"
 #include "ui/overlays/RestartWorldLevelScript.h"
+#include "visuals/backdrops/GradientTexture.h"
 
 using namespace game;
 
@@ -31,6 +33,18 @@ TEST_F(LevelLoaderTest, NamesThatLeadNowhereLeadBackToTheMenu) {
     Scenes::Open("LoadingScene");
     EXPECT_TRUE(StepUntilIn("LevelSelectionCircle"));
     EXPECT_EQ(SaveManager::GetViewingStory(), "");
+}
+
+TEST_F(LevelLoaderTest, ACameraLeftByARestartGoesAndTakesNoBackdropWithIt) {
+    Object* restartCamera = Object::Create("RestartCamera");
+    restartCamera->Add<Camera>();
+    const Ref backdrop = Object::Create("Backdrop", restartCamera)->Add<GradientTexture>();
+    LevelCamera::TakeOver(*Scenes::Active());
+    EXPECT_FALSE(World::FindByName("RestartCamera"));
+    ASSERT_TRUE(backdrop);
+    EXPECT_EQ(backdrop->GetObject()->Parent(), nullptr);
+    StepSeconds(0.3f);
+    EXPECT_TRUE(backdrop);
 }
 
 TEST_F(LevelLoaderTest, TheLoadingCameraStaysAndIsFittedToAThinScreenOnlyOnce) {
