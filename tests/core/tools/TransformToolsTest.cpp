@@ -1,10 +1,12 @@
 #include "core/tools/TransformTools.h"
 
 #include "core/tools/CameraTools.h"
+#include "core/tools/Drawing.h"
 #include "core/tools/Utility.h"
 #include "core/tools/VectorTools.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/window/Display.h"
@@ -153,6 +155,19 @@ TEST_F(TransformToolsTest, AGlowIsSwitchedOnlyOnAChildNamedGlow) {
     EXPECT_FALSE(glow->isGlowing);
     Utility::ActivateGlow(object);
     EXPECT_TRUE(glow->isGlowing);
+}
+
+TEST_F(TransformToolsTest, AGizmoIsAThinLineOrABoxForOneFrame) {
+    Drawing::DrawLine({0.f, 0.f, 0.f}, {2.f, 0.f, 0.f}, 0.5f);
+    Drawing::DrawLine({0.f, 0.f, 0.f}, {2.f, 2.f, 0.f}, 3.f);
+    const std::vector<LineRenderer*> gizmos = World::FindAll<LineRenderer>();
+    ASSERT_EQ(gizmos.size(), 2u);
+    EXPECT_THAT(gizmos[0]->Positions, testing::ElementsAre(Vec2(0.f), Vec2(2.f, 0.f)));
+    EXPECT_LT(gizmos[0]->StartWidth, 0.5f);
+    EXPECT_THAT(gizmos[1]->Positions, testing::ElementsAre(Vec2(-0.5f, 1.f), Vec2(2.5f, 1.f)));
+    EXPECT_EQ(gizmos[1]->StartWidth, 3.f);
+    StepFrames();
+    EXPECT_TRUE(World::FindAll<LineRenderer>().empty());
 }
 
 }  // namespace
