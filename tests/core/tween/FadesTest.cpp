@@ -1,3 +1,6 @@
+#include <set>
+
+#include "core/tools/ColourText.h"
 #include "core/tools/ColourTools.h"
 #include "core/tween/TweenUtilities.h"
 #include "engine/render/Camera.h"
@@ -179,6 +182,25 @@ TEST_F(Fades, EachEffectTweenMovesItsOwnParameterOnly) {
     EXPECT_EQ(shine->Alpha, 0.f);
     EXPECT_EQ(grey->EffectAmount, 0.5f);
     EXPECT_EQ(flare->Brightness, 0.f);
+}
+
+TEST(Colours, ARandomOneIsAnyOfThePaletteButTheLast) {
+    std::set<std::string> drawn;
+    for (int i = 0; i < 300; ++i) drawn.insert(ColorToHex(GetRandomColor()));
+    std::set<std::string> firstSix;
+    for (int c = 0; c < 6; ++c) firstSix.insert(ColorToHex(GetColor(static_cast<Colors>(c))));
+    EXPECT_EQ(drawn, firstSix);
+    EXPECT_EQ(GetColor(Colors::ORANGE), orangeColor);
+    EXPECT_EQ(ColorToHex(Color(0.f, 0.f, 0.f, 0.3f)), "000000");
+    EXPECT_EQ(ColorToHex(orangeColor), "F8BA93");
+}
+
+TEST_F(Fades, ALayerChangeReachesTheWholeTreeAndStartsAtTheFront) {
+    const Ref<SpriteRenderer> sprite = AddChild<SpriteRenderer>(1.f);
+    sprite->SetSortingOrder(7);
+    SetSpriteLayer(root, "ForeGround");
+    EXPECT_EQ(sprite->SortingLayer(), "ForeGround");
+    EXPECT_EQ(sprite->SortingOrder(), 0);
 }
 
 TEST(Colours, AreReadFromHexadecimalText) {
