@@ -1,5 +1,7 @@
 #include "core/tools/TransformTools.h"
 
+#include <numbers>
+
 #include "core/tools/CameraTools.h"
 #include "core/tools/Drawing.h"
 #include "core/tools/Utility.h"
@@ -117,6 +119,39 @@ TEST_F(TransformToolsTest, ATouchHitsAColliderUnlessItIgnoresRays) {
     EXPECT_FALSE(Utility::TouchHitCollider(onTarget, target));
     target->GetObject()->SetLayer(Layers::Index("Ignore Raycast"));
     EXPECT_FALSE(Utility::TouchHitCollider2D(camera, onTarget, target));
+}
+
+TEST_F(TransformToolsTest, ACopyTakesTheWorldPlaceAndASnapshotTheLocalOne) {
+    Transform* parent = Object::Create("Parent")->GetTransform();
+    parent->SetPosition({10.f, 0.f, 0.f});
+    Transform* from = Object::Create("From")->GetTransform();
+    from->SetPosition({1.f, 2.f, 3.f});
+    from->SetAngle(30.f);
+    from->SetLocalScale(Vec3(2.f));
+    Transform* to = Object::Create("To", parent->GetObject())->GetTransform();
+    CopyTransformTo(from, to);
+    CopyTransformTo(nullptr, to);
+    EXPECT_EQ(to->Position(), Vec3(1.f, 2.f, 3.f));
+    EXPECT_NEAR(to->Angle(), 30.f, 1e-4f);
+    EXPECT_EQ(to->LocalScale(), Vec3(2.f));
+
+    const TransformData snapshot = GetLocalTransformData(to);
+    EXPECT_EQ(snapshot._position, Vec3(-9.f, 2.f, 3.f));
+    to->SetPosition(Vec3(0.f));
+    to->SetLocalScale(Vec3(1.f));
+    SetLocalTransformData(to, snapshot);
+    EXPECT_EQ(to->Position(), Vec3(1.f, 2.f, 3.f));
+    EXPECT_EQ(to->LocalScale(), Vec3(2.f));
+}
+
+TEST(VectorTools, AFigureEightAndDirectionsOfLengthOne) {
+    EXPECT_NEAR(VectorTools::GetInfinityLoop(0.f).x, std::sqrt(2.f), 1e-6f);
+    EXPECT_NEAR(VectorTools::GetInfinityLoop(0.f, 2.f).x, 2.f * std::sqrt(2.f), 1e-6f);
+    EXPECT_NEAR(glm::length(VectorTools::GetInfinityLoop(std::numbers::pi_v<float> / 2.f)), 0.f, 1e-6f);
+    const Vec2 eighth = VectorTools::GetInfinityLoop(std::numbers::pi_v<float> / 4.f);
+    EXPECT_NEAR(eighth.x, 2.f / 3.f, 1e-6f);
+    EXPECT_NEAR(eighth.y, std::sqrt(2.f) / 3.f, 1e-6f);
+    for (int i = 0; i < 50; ++i) EXPECT_NEAR(glm::length(VectorTools::GetRandomVector2()), 1.f, 1e-5f);
 }
 
 TEST_F(TransformToolsTest, AShareOfTheScreenIsClampedToItsEdges) {
