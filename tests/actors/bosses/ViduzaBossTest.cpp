@@ -55,11 +55,13 @@ TEST_F(ViduzaBossTest, TheRunnerBoostsWithDodaAndSlowsWhenHerBoostEnds) {
 
     auto* booster = blue->Get<BoosterScript>();
     booster->OnActivateAbility();
+    EXPECT_TRUE(booster->IsBoosting());
     EXPECT_GT(blue->speed, walking);
     EXPECT_EQ(runner->Speed, blue->speed);
     StepSeconds(0.2f);
     booster->OnDeactivateAbility();
     EXPECT_EQ(blue->speed, walking);
+    EXPECT_FALSE(booster->IsBoosting());
     EXPECT_EQ(runner->Speed, walking);
 }
 

@@ -55,6 +55,9 @@ TEST_F(WaypointFollowerTest, EachLoopModeGoesItsOwnWayAtTheEnd) {
         StepSeconds(seconds);
         EXPECT_LT(DistanceOf(follower, place), 0.1f);
         EXPECT_EQ(pathEnds, ends);
+        // Only a follower that goes nowhere after its last node is left without one, still counted as moving.
+        EXPECT_EQ(follower->CurrentNode() == nullptr, mode == LoopMode::None);
+        EXPECT_TRUE(mode != LoopMode::None || follower->IsMoving());
     }
 }
 

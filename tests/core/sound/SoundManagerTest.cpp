@@ -220,6 +220,29 @@ TEST_F(SoundManagerTest, WhatNoSceneAsksForStillPlaysFindsAndHoldsItsPlace) {
     EXPECT_NEAR(Hear(kPad), kFull, kTolerance);
 }
 
+TEST_F(SoundManagerTest, EachLayerFadesOutOnItsOwn) {
+    StartStage(kMelody, false);
+    StepSeconds(1.f);
+    EXPECT_TRUE(Sounds().OnMusic());
+    EXPECT_NEAR(Sounds().GetPlaybackTime(SoundManager::MELODY), 1.f, 0.1f);
+    EXPECT_EQ(Sounds().GetBaseMusicVolume(), 0.8f);
+    EXPECT_EQ(Sounds().GetBaseSfxVolume(), 0.8f);
+    Sounds().FadeOutMelody(0.3f);
+    StepSeconds(0.4f);
+    EXPECT_LT(Hear(kMelody), kTolerance);
+    EXPECT_NEAR(Hear(kPad), kFull, kTolerance);
+    Sounds().FadeOutPads(0.3f);
+    StepSeconds(0.4f);
+    EXPECT_LT(Hear(kPad), kTolerance);
+
+    Sounds().InitLevelSelectionToLoadingLevel();
+    Sounds().DeInitLevelSelectionToLoadingLevel();
+    EXPECT_FALSE(SoundManager::FromStageSelection);
+    Sounds().ResetRuntimeFXIndex();
+    Sounds().PlayEnemyHitSFX();
+    EXPECT_GT(Peak(Listen(0.2f)), 0.01f);
+}
+
 TEST_F(SoundManagerTest, AFreeSourceIsAnIdleOneOrElseANewOne) {
     Sounds().DeInitStage();
     AudioSource* idle = Sounds().GetFreeAudioSource(false);

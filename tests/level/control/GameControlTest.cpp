@@ -134,6 +134,14 @@ TEST_F(GameControlTest, ThePoolIsChargedForThePathsOnlyUntilTheBeesWalk) {
     red->isValidPath = true;
     EXPECT_FALSE(control->AreOtherBeesComplete());
 
+    EXPECT_TRUE(control->IsColouring());
+    red->IsDrawing = true;
+    EXPECT_FALSE(control->IsColouring());
+    red->IsDrawing = false;
+    red->pathCost = 125.f;
+    red->MaxPathCost = 500;
+    EXPECT_EQ(red->GetPathCostFraction(), 0.75f);
+
     control->DisableLineRender();
     EXPECT_FALSE(blue->LineRender()->GetObject()->IsActive());
     EXPECT_FALSE(red->LineRender()->GetObject()->IsActive());

@@ -124,6 +124,13 @@ TEST_F(LevelFileTest, PropertiesAreWrittenOnlyWhenAskedAndTheirMissingLinksLogge
     EXPECT_THAT(lines, ElementsAre());
 }
 
+TEST_F(LevelFileTest, AHeaderIsBuiltLikeAnyOtherEntry) {
+    const Object* built = creator->ProcessHeader(Entry(R"({"Signpost": {"count": {"value": "4", "type": "int"}}})"), 0);
+    ASSERT_TRUE(built && built->Get<Signpost>());
+    EXPECT_EQ(built->Get<Signpost>()->count, 4);
+    EXPECT_TRUE(built->Get<SpawnedDeletable>());
+}
+
 TEST_F(LevelFileTest, TheSimpleSaveWritesNothing) {
     const auto folder = std::filesystem::temp_directory_path() / "huemend-simple-save";
     std::vector<std::string> lines;
