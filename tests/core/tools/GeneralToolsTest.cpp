@@ -1,8 +1,10 @@
 #include "core/tools/GeneralTools.h"
 
 #include "core/config/StagesManager.h"
+#include "core/prefs/SaveManager.h"
 #include "core/strings/qm_string.h"
 #include "core/tools/Paths.h"
+#include "engine/input/InputSystem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/window/Display.h"
 #include "support/WorldTest.h"
@@ -57,6 +59,27 @@ TEST_F(GeneralToolsTest, ParsesEnumerations) {
     EXPECT_EQ(TryParseEnum(Yes, "rateus", true), Rateus);
     EXPECT_EQ(TryParseEnum(Yes, "rateus", false), Yes);
     EXPECT_EQ(TryParseEnum(Yes, "15", false), No);
+}
+
+TEST_F(GeneralToolsTest, ThePromptsFollowTheDeviceUsedLastAndAreToldOnlyOfAChange) {
+    using enum Constants::PromptsTypes;
+    std::vector<Constants::PromptsTypes> told;
+    const auto tell = [&](Constants::PromptsTypes type) { told.push_back(type); };
+    Devices& devices = InputSystem::GetDevices();
+    devices.ReportPadButton(PadButton::A, true, InputDevice::PlayStationPad);
+    StepFrames();
+    HandleControllerPress(KEYBOARD, tell);
+    HandleControllerPress(CONTROLLER_PS, tell);
+    EXPECT_EQ(SaveManager::GetButtonPromptsType(), CONTROLLER_PS);
+    devices.ReportPadButton(PadButton::A, false, InputDevice::PlayStationPad);
+    devices.ReportPadButton(PadButton::B, true);
+    StepFrames();
+    HandleControllerPress(CONTROLLER_PS, tell);
+    devices.ReportMouseMove({5.f, 5.f});
+    StepFrames();
+    HandleControllerPress(CONTROLLER_XBOX, tell);
+    EXPECT_THAT(told, testing::ElementsAre(CONTROLLER_PS, CONTROLLER_XBOX, KEYBOARD));
+    EXPECT_EQ(SaveManager::GetButtonPromptsType(), KEYBOARD);
 }
 
 TEST_F(GeneralToolsTest, FindsOnlyTopLevelObjectsByName) {
