@@ -2,7 +2,9 @@
 
 #include "actors/bees/BeeScript.h"
 #include "core/prefs/PPrefWrapper.h"
+#include "core/sound/SoundManager.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Template.h"
 #include "engine/window/Display.h"
 #include "level/flow/LevelCamera.h"
 #include "level/flow/SceneManager.h"
@@ -33,6 +35,25 @@ TEST_F(LevelLoaderTest, NamesThatLeadNowhereLeadBackToTheMenu) {
     Scenes::Open("LoadingScene");
     EXPECT_TRUE(StepUntilIn("LevelSelectionCircle"));
     EXPECT_EQ(SaveManager::GetViewingStory(), "");
+}
+
+TEST_F(LevelLoaderTest, ALaterManagerCreatorRemakesOnlyTheManagersThatWent) {
+    std::vector<std::string> made;
+    const Log::Listener listener([&](Log::Level, std::string_view line) {
+        if (line.starts_with("[Manager Creator] Created Manager: ")) made.emplace_back(line.substr(35));
+    });
+    const Template creator{"Prefabs/Managers/ManagerCreator"};
+    Instantiate(creator);
+    StepFrames();
+    const size_t all = made.size();
+    EXPECT_GE(all, 4u);
+    Instantiate(creator);
+    StepFrames();
+    EXPECT_EQ(made.size(), all);
+    SoundManager::Instance()->GetObject()->DestroyNow();
+    Instantiate(creator);
+    StepFrames();
+    EXPECT_THAT(made, testing::ElementsAre(testing::_, testing::_, testing::_, testing::_, "SoundManager"));
 }
 
 TEST_F(LevelLoaderTest, ACameraLeftByARestartGoesAndTakesNoBackdropWithIt) {
