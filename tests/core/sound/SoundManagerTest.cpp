@@ -235,6 +235,12 @@ TEST_F(SoundManagerTest, EachLayerFadesOutOnItsOwn) {
     StepSeconds(0.4f);
     EXPECT_LT(Hear(kPad), kTolerance);
 
+    Sounds().MusicVolume(0.f);
+    EXPECT_EQ(Sounds().MusicVolume(), 0.f);
+    EXPECT_FALSE(Sounds().OnMusic());
+    EXPECT_EQ(Audio::Mixer().GetFloat("MusicVolume"), -80.f);
+    Sounds().SoundVolume(1.f);
+    EXPECT_EQ(Sounds().SoundVolume(), 1.f);
     Sounds().InitLevelSelectionToLoadingLevel();
     Sounds().DeInitLevelSelectionToLoadingLevel();
     EXPECT_FALSE(SoundManager::FromStageSelection);

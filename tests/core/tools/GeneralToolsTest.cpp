@@ -4,6 +4,7 @@
 #include "core/prefs/SaveManager.h"
 #include "core/strings/qm_string.h"
 #include "core/tools/Paths.h"
+#include "core/tools/UIEventSyncExtensions.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/window/Display.h"
@@ -80,6 +81,23 @@ TEST_F(GeneralToolsTest, ThePromptsFollowTheDeviceUsedLastAndAreToldOnlyOfAChang
     HandleControllerPress(CONTROLLER_XBOX, tell);
     EXPECT_THAT(told, testing::ElementsAre(CONTROLLER_PS, CONTROLLER_XBOX, KEYBOARD));
     EXPECT_EQ(SaveManager::GetButtonPromptsType(), KEYBOARD);
+}
+
+TEST_F(GeneralToolsTest, AControlTakesAValueWithoutTellingItsListeners) {
+    int told = 0;
+    auto* slider = Spawn<Slider>();
+    auto* toggle = Spawn<Toggle>();
+    auto* field = Spawn<TextField>();
+    slider->OnValueChanged.Subscribe(slider, [&](float) { ++told; });
+    toggle->OnValueChanged.Subscribe(toggle, [&](bool) { ++told; });
+    field->OnValueChanged.Subscribe(field, [&](const std::string&) { ++told; });
+    UIEventSyncExtensions::SetValue(slider, 0.5f);
+    UIEventSyncExtensions::SetValue(toggle, !toggle->IsOn());
+    UIEventSyncExtensions::SetValue(field, "Doda");
+    StepFrames();
+    EXPECT_EQ(slider->GetValue(), 0.5f);
+    EXPECT_EQ(field->GetText(), "Doda");
+    EXPECT_EQ(told, 0);
 }
 
 TEST_F(GeneralToolsTest, FindsOnlyTopLevelObjectsByName) {

@@ -193,6 +193,7 @@ TEST(Colours, ARandomOneIsAnyOfThePaletteButTheLast) {
     EXPECT_EQ(GetColor(Colors::ORANGE), orangeColor);
     EXPECT_EQ(ColorToHex(Color(0.f, 0.f, 0.f, 0.3f)), "000000");
     EXPECT_EQ(ColorToHex(orangeColor), "F8BA93");
+    static_assert(SetAlpha(redColor, 0.5f).a == 0.5f && SetAlpha(redColor, 0.5f).r == redColor.r);
 }
 
 TEST_F(Fades, ALayerChangeReachesTheWholeTreeAndStartsAtTheFront) {

@@ -40,6 +40,8 @@ TEST_F(EfficiencyCrystalTest, OnlyEveryBeeWithinItsLimitEarnsTheCrystalWithTwoPi
     StepSeconds(1.f);
     EXPECT_EQ(indicator->ChildCount(), children);
 
+    EXPECT_TRUE(EfficiencyCrystal::Instance()->AllBeesCompleted());
+    EXPECT_FALSE(EfficiencyCrystal::Instance()->HasEfficiencyCrystal());
     Stroke(blue, limit - 1.f);
     StepFrames();
     EXPECT_EQ(indicator->ChildCount(), children + 1);
