@@ -2,12 +2,16 @@
 
 #include "actors/bees/BeeScript.h"
 #include "core/prefs/PPrefWrapper.h"
+#include "core/sound/SoundManager.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Template.h"
 #include "engine/window/Display.h"
+#include "level/flow/LevelCamera.h"
 #include "level/flow/SceneManager.h"
 #include "level/flow/Transition.h"
 #include "support/LevelTest.h"
 #include "ui/overlays/RestartWorldLevelScript.h"
+#include "visuals/backdrops/GradientTexture.h"
 
 using namespace game;
 
@@ -31,6 +35,37 @@ TEST_F(LevelLoaderTest, NamesThatLeadNowhereLeadBackToTheMenu) {
     Scenes::Open("LoadingScene");
     EXPECT_TRUE(StepUntilIn("LevelSelectionCircle"));
     EXPECT_EQ(SaveManager::GetViewingStory(), "");
+}
+
+TEST_F(LevelLoaderTest, ALaterManagerCreatorRemakesOnlyTheManagersThatWent) {
+    std::vector<std::string> made;
+    const Log::Listener listener([&](Log::Level, std::string_view line) {
+        if (line.starts_with("[Manager Creator] Created Manager: ")) made.emplace_back(line.substr(35));
+    });
+    const Template creator{"Prefabs/Managers/ManagerCreator"};
+    Instantiate(creator);
+    StepFrames();
+    const size_t all = made.size();
+    EXPECT_GE(all, 4u);
+    Instantiate(creator);
+    StepFrames();
+    EXPECT_EQ(made.size(), all);
+    SoundManager::Instance()->GetObject()->DestroyNow();
+    Instantiate(creator);
+    StepFrames();
+    EXPECT_THAT(made, testing::ElementsAre(testing::_, testing::_, testing::_, testing::_, "SoundManager"));
+}
+
+TEST_F(LevelLoaderTest, ACameraLeftByARestartGoesAndTakesNoBackdropWithIt) {
+    Object* restartCamera = Object::Create("RestartCamera");
+    restartCamera->Add<Camera>();
+    const Ref backdrop = Object::Create("Backdrop", restartCamera)->Add<GradientTexture>();
+    LevelCamera::TakeOver(*Scenes::Active());
+    EXPECT_FALSE(World::FindByName("RestartCamera"));
+    ASSERT_TRUE(backdrop);
+    EXPECT_EQ(backdrop->GetObject()->Parent(), nullptr);
+    StepSeconds(0.3f);
+    EXPECT_TRUE(backdrop);
 }
 
 TEST_F(LevelLoaderTest, TheLoadingCameraStaysAndIsFittedToAThinScreenOnlyOnce) {
