@@ -1,6 +1,10 @@
 // Feeds each reader of outside data damaged copies of a sound input. It may refuse them, but never crash or hang.
-// HUEMEND_FUZZ_ROUNDS sets the number of copies; long runs belong under the sanitizers.
+// HUEMEND_FUZZ_ROUNDS sets the number of copies, or HUEMEND_FUZZ_SECONDS how long to go on making them; long runs
+// belong under the sanitizers, with --gtest_shuffle --gtest_random_seed=N to vary the damage. HUEMEND_FUZZ_LAST names
+// a file that holds the copy being read, so that the one that brought a reader down can be kept as a case below.
 
+#include <chrono>
+#include <fstream>
 #include <random>
 
 #include "core/prefs/SaveFileFormat.h"
@@ -21,15 +25,27 @@ constexpr std::array kAwkward{"-1",        "2147483648", "1e999",    "nan",  "nu
 class ReadersTest : public WorldTest {
 protected:
     void Fuzz(const std::string& sound, const std::function<void(const std::string&)>& read) {
-        const char* rounds = std::getenv("HUEMEND_FUZZ_ROUNDS");
+        const char *rounds = std::getenv("HUEMEND_FUZZ_ROUNDS"), *seconds = std::getenv("HUEMEND_FUZZ_SECONDS"),
+                   *last = std::getenv("HUEMEND_FUZZ_LAST");
+        const auto start = std::chrono::steady_clock::now();
+        const auto end = start + std::chrono::duration<double>(seconds ? std::atof(seconds) : 0.);
+        long done = 0;
         Log::SetConsoleEnabled(false);
-        for (long left = rounds ? std::atol(rounds) : 200; left > 0; --left) {
+        for (long left = rounds    ? std::atol(rounds)
+                         : seconds ? LONG_MAX
+                                   : 200;
+             left > 0 && (!seconds || std::chrono::steady_clock::now() < end); --left, ++done) {
             std::string input = sound;
             for (auto edits = 1 + _dice() % 3; edits > 0; --edits) Damage(input);
+            if (last) std::ofstream(last, std::ios::binary | std::ios::trunc) << input;
             read(input);
             TakeErrors();
         }
         Log::SetConsoleEnabled(true);
+        if (seconds) {
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            std::printf("%ld damaged copies in %.0f s\n", done, took.count());
+        }
     }
 
 private:
