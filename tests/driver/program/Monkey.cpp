@@ -197,7 +197,7 @@ void Monkey::FindTheMap() {
             Tap("Escape");
         } else if (Eyes::CurrentState() == State::Tutorial) {
             ObeyTutorial();
-        } else if (chance < 0.4f || !ClickFirstOf({"MapButton", "SkipButton", "PauseButton"})) {
+        } else if (chance < 0.4f || !ClickFirstOf({"MapButton", "SkipButton", "Home/Button", "PauseButton"})) {
             Stroke({Vec2(Screen::Size()) * Vec2(0.5f, 0.02f)});
         }
         _session.Play(1.f);
