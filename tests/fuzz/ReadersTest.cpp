@@ -12,6 +12,8 @@
 #include "level/files/LevelCreator.h"
 #include "platform/formats/Crypto.h"
 #include "platform/formats/Csv.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/PreferenceStore.h"
 #include "services/analytics/SegmentOfflineEventQueue.h"
 #include "support/WorldTest.h"
 
@@ -24,7 +26,13 @@ constexpr std::array kAwkward{"-1",        "2147483648", "1e999",    "nan",  "nu
 
 class ReadersTest : public WorldTest {
 protected:
-    void Fuzz(const std::string& sound, const std::function<void(const std::string&)>& read) {
+    /// Reads what an earlier run found first, as it stands, and then the damaged copies.
+    void Fuzz(const std::string& sound, const std::function<void(const std::string&)>& read,
+              std::initializer_list<std::string_view> found = {}) {
+        for (const std::string_view input : found) {
+            read(std::string(input));
+            TakeErrors();
+        }
         const char *rounds = std::getenv("HUEMEND_FUZZ_ROUNDS"), *seconds = std::getenv("HUEMEND_FUZZ_SECONDS"),
                    *last = std::getenv("HUEMEND_FUZZ_LAST");
         const auto start = std::chrono::steady_clock::now();
@@ -77,6 +85,55 @@ TEST_F(ReadersTest, SaveFile) {
         format.Read(format.Write(format.Read(file).lists));
         format.Read(file.substr(0, plain.size()) + plain);
     });
+}
+
+/// The phone's store keeps what it could read, and what it writes back then reads whole.
+TEST_F(ReadersTest, PhoneSave) {
+    namespace Store = platform::PreferenceStore;
+    const std::filesystem::path folder = platform::DataFolder::Get(), file = folder / "preferences.jsonl";
+    const auto damagedCopies = [&] {
+        long count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            count += entry.path().filename().string().find("damaged") != std::string::npos;
+        }
+        return count;
+    };
+    Fuzz(R"(["CURRENTSTAGE",5]
+["MUSICVOL",0.5]
+["LevelToLoad","0-1"]
+)",
+         [&](const std::string& text) {
+             std::filesystem::remove_all(folder);
+             std::filesystem::create_directories(folder);
+             std::ofstream(file, std::ios::binary) << text;
+             Store::Unload();
+             Store::GetInt("CURRENTSTAGE");
+             Store::GetFloat("MUSICVOL");
+             Store::SetString("LevelToLoad", Store::GetString("LevelToLoad") + "\xff");
+             Store::Save();
+             Store::Unload();
+             const auto before = damagedCopies();
+             Store::HasKey("CURRENTSTAGE");
+             ASSERT_EQ(damagedCopies(), before) << text;
+         },
+         {R"(["MUSICVOL",1e39])", R"(["MUSICVOL",-1e39])"});
+}
+
+/// What the phone's store cannot hold as it is written is damage, not another value.
+TEST_F(ReadersTest, PhoneSaveOutOfRange) {
+    namespace Store = platform::PreferenceStore;
+    const std::filesystem::path file = platform::DataFolder::Get() / "preferences.jsonl";
+    for (const char* line : {R"(["KEY",4294967301])", R"(["KEY",-2147483649])", R"(["KEY",1e39])"}) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << line << "\n";
+        Store::Unload();
+        EXPECT_FALSE(Store::HasKey("KEY")) << line;
+    }
+    Store::SetFloat("KEY", std::numeric_limits<float>::infinity());
+    Store::Save();
+    Store::Unload();
+    EXPECT_FALSE(Store::HasKey("KEY"));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-4"));
 }
 
 TEST_F(ReadersTest, LevelFile) {
