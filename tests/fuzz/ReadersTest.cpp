@@ -82,7 +82,15 @@ TEST_F(ReadersTest, SaveFile) {
     Fuzz("INT\nSTARS\n1\nSTAGE\n-7\nFLOAT\nTIME\n1.5\nSTRING\nNAME\n\"text\"\n", [&](const std::string& plain) {
         std::string file;
         for (const auto line : std::views::split(plain, '\n')) file += format.Crypt({line.begin(), line.end()}) + "\n";
-        format.Read(format.Write(format.Read(file).lists));
+        // What was read, written again, reads back whole and the same.
+        const PreferenceLists read = format.Read(file).lists;
+        const SaveFileFormat::Contents again = format.Read(format.Write(read));
+        ASSERT_FALSE(again.damaged) << plain;
+        ASSERT_EQ(again.lists.ints.Names(), read.ints.Names()) << plain;
+        ASSERT_EQ(again.lists.ints.Values(), read.ints.Values()) << plain;
+        ASSERT_EQ(again.lists.floats.Names(), read.floats.Names()) << plain;
+        ASSERT_EQ(again.lists.strings.Names(), read.strings.Names()) << plain;
+        ASSERT_EQ(again.lists.strings.Values(), read.strings.Values()) << plain;
         format.Read(file.substr(0, plain.size()) + plain);
     });
 }
