@@ -191,7 +191,10 @@ void Monkey::ObeyTutorial() {
 void Monkey::FindTheMap() {
     const double start = _session.Seconds(), end = _session.Seconds() + kPatienceSeconds;
     while (!AtTheMap() && !InAnAuthoringScene() && !World::IsQuitRequested()) {
-        if (_session.Seconds() > end) throw std::runtime_error("the map can no longer be reached");
+        if (_session.Seconds() > end) {
+            throw std::runtime_error(
+                fmt::format("the map can no longer be reached; open: {}", fmt::join(Eyes::OpenScreens(), ", ")));
+        }
         const float chance = Roll(0.f, 1.f);
         if (chance < 0.2f || IsOpen("ExitMenuCanvas")) {
             Tap("Escape");
