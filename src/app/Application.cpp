@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "core/prefs/SaveManager.h"
 #include "engine/base/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -34,6 +35,11 @@ void Application::Start(std::string_view scene) {
     Scenes::Open(scene.empty() ? kFirstScene : scene);
 }
 
+void Application::FollowStoredWindowMode() {
+    _followsStoredWindowMode = true;
+    _display.SetFullScreen(SaveManager::IsFullscreen());
+}
+
 void Application::PollEvents() {
     _events.Poll();
     if (_focused != _events.HasFocus()) World::NotifyFocus(_focused = !_focused);
@@ -48,6 +54,8 @@ void Application::RunFrame(float seconds, const std::function<void()>& draw) {
 }
 
 void Application::Quit() {
+    // Alt+Enter changes the mode without the settings screen hearing of it.
+    if (_followsStoredWindowMode) SaveManager::SetFullscreen(_display.IsFullScreen());
     World::NotifyQuit();
 }
 

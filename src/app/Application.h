@@ -23,9 +23,13 @@ public:
     /// Loads that scene, or the game's first for an empty name. Throws when it is missing or broken.
     void Start(std::string_view scene);
 
+    /// Puts the window in the mode that the settings stored, full screen unless the player chose a window, and keeps
+    /// the mode it has at the end for the next start. For a desktop game that was given no window size.
+    void FollowStoredWindowMode();
+
     /// Takes in what the player has done and, unless the window is minimised, runs one frame of the game.
     void RunFrame(float seconds, const std::function<void()>& draw = {});
-    /// Runs the quit hooks, which save what must be saved.
+    /// Runs the quit hooks, which save what must be saved, the window mode among it when it is followed.
     void Quit();
 
     bool IsMinimised() const { return _events.IsMinimised(); }
@@ -41,6 +45,7 @@ private:
     std::unique_ptr<Graphics> _graphics;
     bool _focused = true;
     bool _paused = false;
+    bool _followsStoredWindowMode = false;
 };
 
 }  // namespace game

@@ -37,19 +37,19 @@ void RunUntilQuit(Application& application, Window& window) {
 void Play(const Options& options) {
     ConfigurePlatform(options);
     Random::Seed(std::random_device()());
-    const bool followsPreference = !options.window && !options.phone;
+    const bool followsStoredMode = !options.window && !options.phone;
+    // Opened in the stored mode at once, so that a full-screen start shows no window first.
     Window window({.title = platform::Product::Name(),
                    .icon = Sprite::Load("Textures/UI/AppIcon")->texture->File(),
                    .size = options.WindowSize(),
                    .shrinkToFit = !options.window,
-                   .fullScreen = followsPreference && SaveManager::IsFullscreen()});
+                   .fullScreen = followsStoredMode && SaveManager::IsFullscreen()});
     const AudioDevice audio;
     Application application(window);
+    if (followsStoredMode) application.FollowStoredWindowMode();
     application.GetGraphics();
     application.Start(options.scene);
     RunUntilQuit(application, window);
-    // Alt+Enter changes the mode without the settings screen hearing of it.
-    if (followsPreference) SaveManager::SetFullscreen(Screen::IsFullScreen());
     application.Quit();
 }
 

@@ -77,6 +77,25 @@ TEST_F(MMPainterTest, ATwoByTwoGridHasItsDiagonalsAndLinks) {
     EXPECT_EQ(painter.CellAt(2, 0)->Link(Side::Bottom), painter.CellAt(1, 0));
 }
 
+TEST_F(MMPainterTest, TheGridsCornersStandRoundItsMiddleAndACellTakesEitherState) {
+    const MMPainter& painter = MakePainter(4, 3);
+    const Vec2 topLeft = painter.GetTopLeft(), topRight = painter.GetTopRight();
+    const Vec2 bottomLeft = painter.GetBottomLeft(), bottomRight = painter.GetBottomRight();
+    EXPECT_EQ(topRight - topLeft, Vec2(4.f, 0.f));
+    EXPECT_EQ(topLeft - bottomLeft, Vec2(0.f, 3.f));
+    EXPECT_EQ(bottomRight, Vec2(topRight.x, bottomLeft.y));
+    EXPECT_EQ((topLeft + bottomRight) / 2.f, Vec2(0.f)) << "the painter's grid is round the origin";
+
+    MMTriangle& cell = *painter.CellAt(2, 1);
+    const bool walkable = cell.IsWalkable();
+    walkable ? cell.SetUnwalkable() : cell.SetWalkable();
+    EXPECT_NE(cell.IsWalkable(), walkable);
+    EXPECT_EQ(cell.CurrentColour(), cell.GetStateColour());
+    cell.SetUnwalkable();
+    EXPECT_EQ(cell.CurrentState(), MMTriangle::TriangleState::Unwalkable);
+    EXPECT_EQ(cell.CurrentColour(), Color::Black());
+}
+
 TEST_F(MMPainterTest, OneStrokeIsOneUndoEntryThatRestoresEveryCell) {
     MMPainter& painter = MakePainter(6, 4);
     const std::string blank = painter.Fingerprint();

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/window/Display.h"
+#include "story/dialogs/DialogObjectMapper.h"
 #include "story/dialogs/SingleDialogObject.h"
 #include "story/tutorials/IntroManager.h"
 #include "support/LevelTest.h"
@@ -100,6 +101,27 @@ TEST_F(DialogCanvasTest, ACheckpointWithoutLinesOfItsOwnGetsTheLevelsCommonOnes)
     all.resize(all.size() - 2);
 }
 
+TEST_F(DialogCanvasTest, AWonLevelsClosingLinesCutShortWhatIsQueuedButNotWhatIsSaidAtOnce) {
+    std::vector<DialogSequence>& all = StringManager::GetAllDialogs()->DialogSequences;
+    all.emplace_back(Lines({"Yes"})).SequenceId = "Yard_ep";
+    DialogSequence start = Lines({"No", "No", "No"}, 20.f), checkpoint = Lines({"No"}, 20.f),
+                   aside = Lines({"Yes"}, 20.f);
+    dialogs->QueueSequence(&start, {}, Count());
+    dialogs->QueueSequence(&checkpoint, {}, Count());
+    dialogs->PlayInstantSequence(&aside);
+    StepSeconds(1.f);
+    EXPECT_THAT(Said(), testing::UnorderedElementsAre("No", "Yes"));
+
+    dialogs->QueueEndpointDialogs(Count());
+    StepSeconds(0.8f);
+    // Both queued sequences are over, with their callbacks, and the closing line and the aside are what is shown.
+    EXPECT_EQ(ended, 2);
+    EXPECT_THAT(Said(), testing::UnorderedElementsAre("Yes", "Yes"));
+    StepSeconds(1.5f + kFades);
+    EXPECT_EQ(ended, 3);
+    all.pop_back();
+}
+
 TEST_F(DialogCanvasTest, AnEmptyInstantSequenceEndsAtOnce) {
     DialogSequence empty;
     dialogs->PlayInstantSequence(&empty, {}, Count());
@@ -163,6 +185,27 @@ TEST_F(DialogCanvasTest, TheQueueWaitsForATriggeredTutorialWhichPlaysOnlyOnce) {
     EXPECT_TRUE(GameControl::Instance()->GetCanDraw());
     trigger();
     EXPECT_FALSE(IntroManager::IsOngoing());
+}
+
+TEST_F(DialogCanvasTest, ASwitchedOffCanvasShowsNothing) {
+    dialogs->DisableCanvas();
+    EXPECT_FALSE(dialogs->Get<Canvas>()->IsEnabled());
+}
+
+/// A level whose runner speaks Viduza's lines.
+class SpeakerTest : public LevelTest {};
+
+TEST_F(SpeakerTest, ALevelsSpeakerIsFoundByItsSequenceAndByItsName) {
+    ChooseStage(1, 1, {"3-10"});
+    ASSERT_TRUE(Enter());
+    const DialogObjectMapper* mapper = DialogObjectMapper::GetMapper("3-10_ep");
+    ASSERT_TRUE(mapper);
+    EXPECT_TRUE(mapper->IsDialog("3-10_ep"));
+    EXPECT_FALSE(mapper->IsDialog("3-10"));
+    EXPECT_EQ(DialogObjectMapper::GetMapper("1-1"), nullptr);
+    ASSERT_TRUE(mapper->GetObject("Viduza"));
+    EXPECT_EQ(mapper->GetObject("Viduza")->Name(), "Runner");
+    EXPECT_EQ(mapper->GetObject("Doda"), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/config/ConfigTools.h"
 #include "core/strings/StringManager.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "story/scenes/EndStoryCanvasScript.h"
@@ -30,6 +31,14 @@ protected:
         return Scenes::Active()->Name();
     }
 };
+
+TEST_F(StoryTest, OneStoryCanLeadStraightIntoAnother) {
+    Watch("Story1");
+    StoryTools::Instance()->EnterStory("Story2");
+    StepFrames();
+    EXPECT_EQ(Scenes::Active()->Name(), "Story2");
+    EXPECT_EQ(Scenes::Find("Story1"), nullptr);
+}
 
 TEST_F(StoryTest, LeadsToTheNextLevelOrTheMapOrTheStart) {
     EXPECT_EQ(SceneAfterStory(), "InitialLoadingScene");
@@ -70,6 +79,26 @@ TEST_F(StoryTest, EveryLevelHasATitleAndEveryDialogLineItsWords) {
             EXPECT_NE(StringManager::Instance()->GetString(line.TextId), "") << line.TextId;
         }
     }
+}
+
+/// After the crystal's flash, the morning it remembers comes up through the fading glare instead of cutting it off.
+TEST_F(StoryTest, TheCrystalsMemoryFadesInThroughItsGlare) {
+    constexpr float kLargestStep = 0.1f;  ///< Of alpha, in one frame.
+    Scenes::Open("Story2");
+    const Object* memory = World::FindByName("Part4");
+    ASSERT_NE(memory, nullptr);
+    const auto shown = [memory] {
+        const SpriteRenderer* sky = memory->FindBelow("Sky")->Get<SpriteRenderer>();
+        return memory->IsActiveInScene() ? sky->GetAlpha() : 0.f;
+    };
+    float before = 0.f, largestStep = 0.f;
+    for (float time = 0.f; time < 20.f && before < 1.f; time += kFrame) {
+        StepFrames();
+        largestStep = std::max(largestStep, shown() - before);
+        before = shown();
+    }
+    EXPECT_EQ(before, 1.f);
+    EXPECT_LT(largestStep, kLargestStep);
 }
 
 TEST_F(StoryTest, AMissingOrMalformedChapterIsLoggedAndLeftOut) {

@@ -1,3 +1,4 @@
+#include "engine/render/effects/SpriteEffects.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/control/GameControl.h"
@@ -5,6 +6,7 @@
 #include "ui/canvas/UIDisplayScript.h"
 #include "ui/hud/BlancBarScript.h"
 #include "ui/hud/CrystalIndicator.h"
+#include "ui/hud/EfficiencyCanvasScript.h"
 #include "ui/hud/PlayingCanvasScript.h"
 
 namespace game {
@@ -74,6 +76,48 @@ TEST_F(HeadsUpDisplay, AResetWhileTheCrystalGrowsLeavesItUncollected) {
         StepSeconds(1.f);
         EXPECT_FLOAT_EQ(Named("Crystal")->GetTransform()->LocalScale().x, reset ? 0.f : 1.1f);
     }
+}
+
+TEST_F(HeadsUpDisplay, AnEfficientPathFillsTheDistanceCrystalAndPingsIt) {
+    Enter("MapMenu");
+    Instantiate(Template{"Prefabs/UI/CrystalIndicator"});
+    StepFrames();
+    auto* clip = Named("DistanceFill")->Get<ClippingEffect>();
+    clip->ClipAmount = 1.f;
+    CrystalIndicator::Instance()->FillDistanceCrystal();
+    StepSeconds(0.35f);
+    EXPECT_THAT(clip->ClipAmount, testing::AllOf(testing::Gt(0.f), testing::Lt(1.f)));
+    StepSeconds(0.4f);
+    EXPECT_EQ(clip->ClipAmount, 0.f);
+
+    CrystalIndicator::Instance()->CreateIndicatorPing();
+    const Object* ping = Named("CrystalIndicator")->FindChild("Ping");
+    ASSERT_TRUE(ping);
+    EXPECT_LT(glm::distance(ping->GetTransform()->Position(), Named("Distance")->GetTransform()->Position()), 1e-3f);
+}
+
+TEST_F(HeadsUpDisplay, TheEfficiencyCrystalShowsAndHidesItsFillAndOutlineTogether) {
+    Enter("MapMenu");
+    Instantiate(Template{"Prefabs/UI/EfficiencyCrystalCanvas"});
+    StepFrames();
+    auto* screen = World::Find<EfficiencyCanvasScript>();
+    const Image* fill = Named("Fill")->Get<Image>();
+    const Image* outline = Named("Outline")->Get<Image>();
+    EXPECT_EQ(fill->GetColor().a, 0.f);
+    screen->Show();
+    StepSeconds(0.6f);
+    EXPECT_EQ(fill->GetColor().a, 1.f);
+    EXPECT_EQ(outline->GetColor().a, 1.f);
+    screen->Hide();
+    StepSeconds(0.25f);
+    screen->Show();
+    EXPECT_EQ(fill->GetColor().a, 0.f) << "changing its mind halfway finishes the fade out first";
+    StepSeconds(0.6f);
+    EXPECT_EQ(outline->GetColor().a, 1.f);
+    screen->Hide();
+    StepSeconds(0.6f);
+    EXPECT_EQ(fill->GetColor().a, 0.f);
+    EXPECT_EQ(outline->GetColor().a, 0.f);
 }
 
 TEST_F(HeadsUpDisplay, TheBlancBarGlowsAtHalfOrLess) {

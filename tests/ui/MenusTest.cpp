@@ -1,13 +1,16 @@
+#include "core/config/StagesManager.h"
 #include "core/prefs/PPrefWrapper.h"
 #include "core/prefs/SaveManager.h"
 #include "core/strings/StringManager.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/window/Display.h"
 #include "platform/Links.h"
 #include "platform/Settings.h"
+#include "services/rating/RateMeView.h"
 #include "support/WidgetTest.h"
 #include "ui/blocks/BetterDropdown.h"
 #include "ui/blocks/DropdownMenuItem.h"
@@ -96,6 +99,42 @@ TEST_F(Menus, OnlyLinksWithAnAddressAreOffered) {
     EXPECT_THAT(opened, testing::ElementsAre("https://example.org/terms"));
 }
 
+TEST_F(Menus, EachLinkOfTheAboutBoxOpensItsOwnPage) {
+    for (const char* key : {"websiteUrl", "termsUrl", "privacyUrl", "storeUrl"}) {
+        platform::Settings::Set(key, fmt::format("https://example.org/{}", key));
+    }
+    Open(WIDESCREENLEVELSELECTSETTINGSCANVAS);
+    Choose("AboutButton");
+    for (const char* button : {"WebsiteButton", "TermsButton", "PrivacyButton"}) Choose(button);
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.org/websiteUrl", "https://example.org/termsUrl",
+                                             "https://example.org/privacyUrl"));
+    Choose("RateButton");
+    EXPECT_NE(World::Find<RateMeView>(), nullptr) << "the rating prompt asks";
+}
+
+TEST_F(Menus, TheExitPromptsYesQuitsTheGame) {
+    Open(WIDESCREENLEVELSELECTSETTINGSCANVAS);
+    Choose("ExitButton");
+    EXPECT_FALSE(World::IsQuitRequested());
+    Click("YesButton");
+    EXPECT_TRUE(World::IsQuitRequested());
+}
+
+TEST_F(Menus, TheDrawersQuitAndUnlockingEverythingWork) {
+    auto* drawer = Open<SettingsCanvasScript>(WIDESCREENLEVELSELECTSETTINGSCANVAS);
+    drawer->OnClickQuit();
+    EXPECT_TRUE(World::IsQuitRequested());
+
+    auto* stages = Spawn<StagesManager>();
+    stages->masterStageList.assign(40, {1, 100, 300});
+    drawer->OnClickUnlockAllLevels();
+    StepFrames(2);
+    EXPECT_EQ(SaveManager::GetCurrentStage(), 40);
+    for (int world = 1; world <= 5; ++world) EXPECT_TRUE(SaveManager::HasUnlockedSecretLevelOfWorld(world)) << world;
+    EXPECT_NE(Scenes::Find("InitialLoadingScene"), nullptr);
+    EXPECT_TRUE(IsGameRunning());
+}
+
 TEST_F(Menus, ATextOpensWebLinksOnly) {
     Object* label = Object::Create("Link", Named("Screen"));
     label->Add<LinkHandler>();
@@ -119,6 +158,31 @@ TEST_F(Menus, TheLanguageListOpensOnTheCurrentLanguageAndKeepsItTicked) {
     EXPECT_EQ(StringManager::Instance()->current_langid, Language::JAPANESE);
     EXPECT_TRUE(Named("10")->GetInChildren<Toggle>()->IsOn());
     EXPECT_FALSE(Named("12")->GetInChildren<Toggle>()->IsOn());
+}
+
+TEST_F(Menus, AListOfLanguageNamesIsBuiltAtItsFirstOpeningAndChangesTheLanguage) {
+    auto* list =
+        Instantiate(Template{"Prefabs/UI/Pieces/Dropdown"}, {.parent = Named("Go")->Parent()})->Get<BetterDropdown>();
+    list->Item = Template{"Prefabs/UI/Pieces/ClosingLanguageEntry"};
+    StringManager::Instance()->ChangeLanguage(Language::FRENCH);
+    list->SetOptions({"English", "Français", "Deutsch"});
+    StepFrames();
+    EXPECT_TRUE(list->MenuItems().empty()) << "nothing is built before the list opens";
+
+    list->OpenCloseDropdown();
+    StepFrames(2);
+    ASSERT_EQ(list->MenuItems().size(), 3u);
+    EXPECT_EQ(list->CurrItem.Get(), list->MenuItems()[1].Get());
+    EXPECT_TRUE(EventSystem::Selected()->IsUnder(Named("1")));
+    for (const Ref<DropdownMenuItem>& entry : list->MenuItems()) EXPECT_EQ(entry->Dropdown.Get(), list);
+
+    Click("2");
+    EXPECT_EQ(StringManager::Instance()->current_langid, Language::GERMAN);
+    EXPECT_FALSE(list->isOpen);
+    list->OpenCloseDropdown();
+    StepFrames(2);
+    EXPECT_EQ(list->MenuItems().size(), 3u) << "the entries are built once";
+    EXPECT_EQ(list->CurrItem.Get(), list->MenuItems()[2].Get());
 }
 
 TEST_F(Menus, DisplaySettingsSetTheWindowAndFollowIt) {

@@ -5,6 +5,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Text.h"
 #include "support/RenderTest.h"
+#include "visuals/backdrops/CloudGen.h"
 #include "visuals/effects/BlancOrbScript.h"
 #include "visuals/effects/EffectPool.h"
 #include "visuals/effects/EffectsTools.h"
@@ -101,6 +102,45 @@ TEST_F(EffectsTest, OrbsArriveAndGoBackToThePooler) {
     EXPECT_LT(glm::distance(pooler->pool[0]->GetTransform()->Position2D(), Vec2(4, 4)), 1e-3f);
 }
 
+TEST_F(EffectsTest, ADartingOrbStaysNearWhereItStartedAndThenGoesBack) {
+    ObjectPoolerScript* pooler = Make<ObjectPoolerScript>("OrbPooler");
+    pooler->poolSize = 1;
+    StepFrames();
+    Object* orb = pooler->GetPooledObject();
+    ASSERT_TRUE(orb);
+    orb->GetTransform()->SetPosition(Vec3(2.f, 1.f, 0.f));
+    orb->Get<BlancOrbScript>()->InitOrb(kRed);
+    EXPECT_TRUE(orb->IsActive());
+    float farthest = 0.f;
+    for (int frame = 0; frame < 80; ++frame) {
+        StepFrames();
+        farthest = std::max(farthest, glm::distance(orb->GetTransform()->Position2D(), Vec2(2.f, 1.f)));
+    }
+    EXPECT_GT(farthest, 0.f);
+    EXPECT_LE(farthest, 5.f * std::sqrt(2.f) + 1e-3f);
+    StepSeconds(0.3f);
+    EXPECT_FALSE(orb->IsActive()) << "back in the pool after three darts of half a second";
+}
+
+TEST_F(EffectsTest, CloudsKeepComingUntilTheGeneratorIsToldToStopAndAgainWhenToldToGoOn) {
+    auto* clouds = Spawn<CloudGen>("Clouds");
+    clouds->cloudSprites = {Sprite::Load("Textures/Env/Sky/Wisp")};
+    clouds->initNumClouds = 2;
+    clouds->cloudPerSec = 4.f;
+    StepFrames();
+    const auto count = [clouds] { return clouds->GetObject()->ChildCount(); };
+    EXPECT_EQ(count(), 3u) << "the first ones, and one coming in from the left";
+    StepSeconds(1.f);
+    EXPECT_EQ(count(), 7u);
+    clouds->SetShouldSpawnCloud(false);
+    StepSeconds(1.f);
+    EXPECT_EQ(count(), 7u);
+    clouds->SetShouldSpawnCloud(true);
+    clouds->SetShouldSpawnCloud(true);  // No change, and no second stream.
+    StepSeconds(0.9f);
+    EXPECT_EQ(count(), 11u);
+}
+
 TEST_F(EffectsTest, TheStoryTransitionEndsInWhiteAndAStoryOpensFromIt) {
     int calls = 0;
     StoryParticleObject::StartEffect([&] { ++calls; }, {}, 2.2f);
@@ -117,6 +157,22 @@ TEST_F(EffectsTest, TheStoryTransitionEndsInWhiteAndAStoryOpensFromIt) {
     StepSeconds(5);
     EXPECT_EQ(calls, 2);
     EXPECT_TRUE(graphics->CaptureScreen() == Bitmap({100, 100}, kBlack));
+}
+
+TEST_F(EffectsTest, TheStoryFaderWhitensOnRequestAndAnEndCanBeDelayed) {
+    StoryParticleObject::FadeTexture(1.f, 0.5f);
+    StepSeconds(0.25f);
+    EXPECT_THAT(At(0, 0), testing::Not(LooksLike(kWhite))) << "halfway";
+    StepSeconds(0.3f);
+    EXPECT_THAT(At(0, 0), LooksLike(kWhite));
+
+    StoryParticleObject* gust = World::Find<StoryParticleObject>();
+    ASSERT_TRUE(gust);
+    EXPECT_EQ(gust->DelayedEnd(0.2f, 1.f, 1.f), gust);
+    StepSeconds(0.9f);
+    EXPECT_THAT(At(0, 0), LooksLike(kWhite)) << "not before the delay";
+    StepSeconds(0.5f);
+    EXPECT_THAT(At(0, 0), LooksLike(kBlack));
 }
 
 TEST_F(EffectsTest, StaticHidesTheSceneJustWhenCallersSwapIt) {

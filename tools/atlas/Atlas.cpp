@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// Raise this when a change to the code changes the pages or the manifests.
-constexpr std::string_view kVersion = "atlas 1";
+constexpr std::string_view kVersion = "atlas 1, unfiltered pages at deflate level 9";
 constexpr int kPageSide = 2048;
 /// Pixels of repeated edge around each sprite. Cells also lie on a grid, so three mipmap levels keep sprites apart.
 constexpr int kPadding = 4;

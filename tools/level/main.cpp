@@ -23,6 +23,8 @@ constexpr int kLevelPixelsPerUnit = 54;
 /// Islands are wider, and a menu has several loaded at once.
 constexpr int kIslandPixelsPerUnit = 40;
 constexpr double kBeeSpeed = 6.;
+/// Raised whenever the way a ground picture is drawn or stored changes, so that the cache makes it anew.
+constexpr std::string_view kGroundVersion = "ground: unfiltered at deflate level 9";
 
 constexpr char kUsage[] = R"(usage: huemend-level build RESOURCES OUTPUT FILE.level|FILE.island...
        huemend-level words RESOURCES    lists what a level's source may place
@@ -34,10 +36,11 @@ void WriteGround(const LevelSource& level, int pixelsPerUnit, const fs::path& te
     const glm::ivec2 size(glm::round(GroundSize(level.map) * static_cast<double>(pixelsPerUnit)));
     const std::string svg = PaintGround(level, palette, Stamps(textures, level.chapter));
     const std::string page = "Ground/" + level.name + ".png";
-    AssetCache().Derive(fmt::format("{} {} {}", page, pixelsPerUnit, svg), output, [&](const fs::path& folder) {
-        fs::create_directories((folder / page).parent_path());
-        RenderSvg(svg, size.x, size.y).SavePng(folder / page);
-    });
+    AssetCache().Derive(fmt::format("{} {} {} {}", kGroundVersion, page, pixelsPerUnit, svg), output,
+                        [&](const fs::path& folder) {
+                            fs::create_directories((folder / page).parent_path());
+                            RenderSvg(svg, size.x, size.y).SavePng(folder / page);
+                        });
     const Json sprite{{"page", page},
                       {"rect", {0, 0, size.x, size.y}},
                       {"pivot", {0.5, 0.5}},

@@ -4,6 +4,7 @@
 #include "core/prefs/PPrefWrapper.h"
 #include "core/prefs/PlayerPrefString.h"
 #include "core/tools/TextTools.h"
+#include "core/tween/TweenUtilities.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/base/Resources.h"
 #include "engine/scene/Fields.h"
@@ -215,9 +216,7 @@ void SoundManager::FadeOutLowpass() {
 
 void SoundManager::FadeLowpass(float cutoff) {
     _lowpassFade.Complete();
-    _lowpassFade = Tweens::Value(this, Audio::Mixer().GetFloat(kLowpass), cutoff, kLowpassFade, [](float hertz) {
-                       Audio::Mixer().SetFloat(kLowpass, hertz);
-                   }).SetUnscaled();
+    _lowpassFade = TweenUtilities::DOFadeProperty(Audio::Mixer(), kLowpass, cutoff, kLowpassFade).SetUnscaled();
 }
 
 }  // namespace game

@@ -2,10 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <stdexcept>
 #include <utility>
 
 #include "engine/base/Guarded.h"
-#include "engine/render/PngReader.h"
+#include "engine/render/BandReader.h"
 
 namespace engine {
 namespace {
@@ -65,11 +66,29 @@ DeviceTextures::~DeviceTextures() {
     for (auto& [texture, twin] : _twins) Free(twin);
 }
 
+// All the pictures that a scene brings are read at once, each on a thread, while this one uploads their bands in turn.
 void DeviceTextures::LoadPicturesOf(const DrawList& list) {
+    struct Reading {
+        const Twin* twin;
+        std::unique_ptr<BandReader> reader;
+    };
+    std::vector<Reading> readings;
     for (int halvings = 0; halvings <= DrawList::kMaxHalvings; ++halvings) {
         for (const DrawList::Batch& batch : list.Batches()) {
-            if (batch.texture && batch.halvings == halvings) Require(*batch.texture, halvings);
+            if (!batch.texture || batch.halvings != halvings) continue;
+            Twin& twin = TwinOf(*batch.texture);
+            const int end = AllocateFrom(*batch.texture, halvings, twin);
+            Guarded("reading a picture", [&] {
+                if (end > halvings) readings.push_back({&twin, StartReading(*batch.texture, halvings, end)});
+            });
         }
+    }
+    while (!readings.empty()) {
+        std::erase_if(readings, [](Reading& reading) {
+            bool more = false;
+            Guarded("reading a picture", [&] { more = UploadNextBand(*reading.reader, *reading.twin); });
+            return !more;
+        });
     }
 }
 
@@ -100,30 +119,38 @@ void DeviceTextures::EndFrame() {
 
 DeviceTextures::Twin& DeviceTextures::Require(const Texture& texture, int halvings) {
     Twin& twin = TwinOf(texture);
+    const int end = AllocateFrom(texture, halvings, twin);
+    Guarded("reading a picture", [&] {
+        if (end == halvings) return;
+        const std::unique_ptr<BandReader> reader = StartReading(texture, halvings, end);
+        while (UploadNextBand(*reader, twin)) {
+        }
+    });
+    return twin;
+}
+
+int DeviceTextures::AllocateFrom(const Texture& texture, int halvings, Twin& twin) {
     int end = halvings;
     for (; end <= DrawList::kMaxHalvings && twin.ids[end] == 0; ++end) {
         const IVec2 size = SizeAfter(end, texture);
         twin.ids[end] = Allocate(texture, size);
         twin.reloadableBytes += sizeof(Rgba8) * size.x * size.y;
     }
-    if (end > halvings) Guarded("reading a picture", [&] { Decode(texture, halvings, end, twin); });
-    return twin;
+    return end;
 }
 
 // Touching fresh memory can cost several times what decoding does, so the file passes through in bands.
-void DeviceTextures::Decode(const Texture& texture, int firstHalvings, int endHalvings, const Twin& twin) {
-    PngReader reader(texture.File());
-    for (int top = reader.Size().y; top > 0;) {
-        const int bottom = (top - 1) / kBandRows * kBandRows;
-        Bitmap band = reader.ReadRows(std::exchange(top, bottom) - bottom);
-        for (int halvings = 0; halvings < endHalvings; ++halvings) {
-            if (halvings > 0) band = band.Halved();
-            const int y = bottom >> halvings;
-            if (halvings < firstHalvings || y >= SizeAfter(halvings, texture).y) continue;
-            glBindTexture(GL_TEXTURE_2D, twin.ids[halvings]);
-            WriteRows(y, band.Size(), GL_RGBA, band.Row(0));
-        }
-    }
+std::unique_ptr<BandReader> DeviceTextures::StartReading(const Texture& texture, int firstHalvings, int endHalvings) {
+    if (texture.File().empty()) throw std::runtime_error("a picture with no file has no sizes to read");
+    return std::make_unique<BandReader>(texture.File(), kBandRows, firstHalvings, endHalvings);
+}
+
+bool DeviceTextures::UploadNextBand(BandReader& reader, const Twin& twin) {
+    const std::optional<BandReader::Band> band = reader.Next();
+    if (!band) return false;
+    glBindTexture(GL_TEXTURE_2D, twin.ids[band->halvings]);
+    WriteRows(band->y, band->rows.Size(), GL_RGBA, band->rows.Row(0));
+    return true;
 }
 
 void DeviceTextures::Free(Twin& twin) {

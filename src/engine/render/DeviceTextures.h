@@ -1,11 +1,14 @@
 /// The OpenGL textures that stand behind `Texture`s: made on first use, and dropped when unused.
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 
 #include "engine/render/DrawList.h"
 
 namespace engine {
+
+class BandReader;
 
 class DeviceTextures {
 public:
@@ -35,7 +38,11 @@ private:
 
     /// With that size on the device, and all smaller ones. Larger ones wait until something needs them.
     Twin& Require(const Texture& texture, int halvings);
-    static void Decode(const Texture& texture, int firstHalvings, int endHalvings, const Twin& twin);
+    /// Makes room for that size and the smaller ones that are missing, and returns the halvings where they end.
+    static int AllocateFrom(const Texture& texture, int halvings, Twin& twin);
+    static std::unique_ptr<BandReader> StartReading(const Texture& texture, int firstHalvings, int endHalvings);
+    /// False when the picture is done.
+    static bool UploadNextBand(BandReader& reader, const Twin& twin);
     static void Free(Twin& twin);
     Twin& TwinOf(const Texture& texture);
 

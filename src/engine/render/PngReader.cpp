@@ -20,6 +20,10 @@ PngReader::PngReader(const std::filesystem::path& file) : _name(file.string()), 
     png_structp png = _decoder.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &_name, Fail, nullptr);
     png_infop info = _decoder.info = png_create_info_struct(png);
     png_set_read_fn(png, &_stream, ReadBytes);
+    // The build wrote these files. Their sums cost a sixth of reading them, and a damaged file still fails where its
+    // compressed data stops making sense.
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(png, info);
     if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) Fail(png, "interlaced");
     _size = {png_get_image_width(png, info), png_get_image_height(png, info)};

@@ -42,6 +42,7 @@ void WalkingLevelSelect::Begin(int /*levelToFocus*/) {
     _selectingBee->OnDrawReleased.Subscribe(this, &WalkingLevelSelect::BeeReleased);
     _selectingBee->OnDrawBegin.Subscribe(this, &WalkingLevelSelect::BeeDrawBegin);
     _selectingBee->OnDrawResetPath.Subscribe(this, &WalkingLevelSelect::BeeDrawResetPath);
+    _selectingBee->OnDrawEnd.Subscribe(this, &WalkingLevelSelect::BeeDrawEnd);
 
     ScreenFade::Instance()->FadeToClear({}, 0.8f, /*fadeSound=*/true);
     if (auto* counter = ProgressCanvasScript::Instance()) counter->FadeInProgress();
@@ -99,6 +100,11 @@ void WalkingLevelSelect::BeeDrawResetPath(BeeScript* bee, bool isFirst) {
     if (!isFirst || !MenuLevelSelectController::Instance()) return;
     MenuLevelSelectController::Enable(true);
     bee->IsDrawing = false;
+}
+
+void WalkingLevelSelect::BeeDrawEnd(BeeScript* bee, bool /*isColouringLevel*/) {
+    // A path that reached a door ends too, but keeps its points while the door leads on.
+    if (bee->TouchPositions().empty()) BeeDrawResetPath(bee, true);
 }
 
 void WalkingLevelSelect::BeeReleased(BeeScript* bee) {

@@ -22,6 +22,8 @@ public:
 
     void BeeDrawBegin(BeeScript* bee, bool isFirst);
     void BeeDrawResetPath(BeeScript* bee, bool isFirst);
+    /// A path given up, by the pen's cancel or by growing too long, is never released: the map is handed back here.
+    void BeeDrawEnd(BeeScript* bee, bool isColouringLevel);
     /// Hands the path to the door that it ends on, or drops it.
     void BeeReleased(BeeScript* bee);
 

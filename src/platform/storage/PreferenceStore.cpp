@@ -1,5 +1,7 @@
 #include "platform/storage/PreferenceStore.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -7,6 +9,7 @@
 #include <variant>
 
 #include "engine/base/Json.h"
+#include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
@@ -29,14 +32,21 @@ struct Store {
 
 std::optional<Store> store;
 
+/// JSON has no infinities, and a number beyond the type's range would come back as another: either would be damage.
+template <class T>
+bool Fits(const Json& number) {
+    const double value = number.get<double>();
+    return std::isfinite(value) && value >= std::numeric_limits<T>::lowest() && value <= std::numeric_limits<T>::max();
+}
+
 bool ReadLine(const std::string& line) {
     const Json pair = Json::parse(line, nullptr, /*allow_exceptions=*/false);
     if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string()) return false;
     const std::string key = pair[0].get<std::string>();
     const Json& value = pair[1];
-    if (value.is_number_integer()) {
+    if (value.is_number_integer() && Fits<int>(value)) {
         store->values[key] = value.get<int>();
-    } else if (value.is_number_float()) {
+    } else if (value.is_number_float() && Fits<float>(value)) {
         store->values[key] = value.get<float>();
     } else if (value.is_string()) {
         store->values[key] = value.get<std::string>();
@@ -118,6 +128,8 @@ void SetInt(std::string_view key, int value) {
 }
 
 void SetFloat(std::string_view key, float value) {
+    // The file could not hold it, and would read as damaged.
+    if (!std::isfinite(value)) return engine::Log::Warning("[Preferences] {} cannot hold {}", key, value);
     Set(key, value);
 }
 

@@ -136,7 +136,21 @@ bool DialogCanvas::HasEndLevelDialogs() const {
 }
 
 void DialogCanvas::QueueEndpointDialogs(DialogSequenceComplete callback) {
+    CutShortQueue();
     QueueById(LevelSequenceId("_ep"), std::move(callback));
+}
+
+/// A quick player must not wait through the start and checkpoint lines of a level already won: each queued sequence
+/// ends after the line it shows, which fades out now.
+void DialogCanvas::CutShortQueue() {
+    for (const StatePtr& state : _queuedSequences) {
+        state->_currentDialogId = std::max(state->_currentDialogId, int(std::ssize(state->_sequence->Dialogs)) - 1);
+    }
+    for (const Pool* pool : {&_dodaDialogs, &_viduzaDialogs, &_neutralDialogs}) {
+        for (SingleDialogObject* bubble : *pool) {
+            if (bubble->InUse && std::ranges::count(_queuedSequences, bubble->State())) bubble->ManualCompleteDialog();
+        }
+    }
 }
 
 // By value, and not by reference: the caller may pass the queue's own copy, which EndSequence erases.

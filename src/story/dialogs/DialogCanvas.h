@@ -48,6 +48,7 @@ public:
     /// Checkpoints count from 1.
     void QueueMidpointDialog(int midpointId);
     bool HasEndLevelDialogs() const;
+    /// A won level's closing lines come next: what is still queued is cut short, its callbacks kept.
     void QueueEndpointDialogs(DialogSequenceComplete callback);
 
     /// Some bubble is in use.
@@ -69,6 +70,7 @@ private:
     bool QueueById(const std::string& id, DialogSequenceComplete callback = {});
     void PlayNextDialog(StatePtr state);
     void EndSequence(const StatePtr& state);
+    void CutShortQueue();
     SingleDialogObject* FreeBubbleFor(const std::string& speaker) const;
     Object* ObjectFor(const SequenceState& state, const std::string& speaker);
     Object* NeutralPoint();

@@ -38,6 +38,8 @@ public:
     /// Frees the bubble for another line.
     void ResetHolder();
     void Deactivate();
+    /// The play of a sequence that the line in the bubble belongs to.
+    const DialogCanvas::StatePtr& State() const { return _seqState; }
 
     bool InUse = false;
     bool Italics = false;

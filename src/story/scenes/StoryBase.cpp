@@ -4,9 +4,10 @@
 #include "core/tools/GeneralTools.h"
 #include "core/tween/TweenUtilities.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/window/Screen.h"
 #include "levelselect/map/LevelScreenshotHolder.h"
 #include "story/scenes/StoryTools.h"
 #include "ui/canvas/UIDisplayScript.h"
@@ -18,15 +19,8 @@ namespace {
 constexpr float kHurriedTimeScale = 4.f;
 constexpr float kTextFadeDuration = 1.f;
 constexpr float kTextRest = 2.f;
-
-void NarrowWorldTexts() {
-    if (!GeneralTools::IsSuperThinScreen()) return;
-    for (Text* text : World::FindAll<Text>(Search::IncludeInactive)) {
-        if (text->GetCanvas()) continue;
-        text->Style.maxSize /= GeneralTools::SUPER_THIN_SCREEN_MULTIPLIER;
-        text->GetRect()->SetSize(text->GetRect()->Size() / Vec2(GeneralTools::SUPER_THIN_SCREEN_MULTIPLIER, 1.f));
-    }
-}
+/// Width over height of the narrowest screen that the pictures are framed for; a taller one sees more sky and ground.
+constexpr float kFramedAspect = 9.f / 16.f;
 
 }  // namespace
 
@@ -43,7 +37,15 @@ void StoryBase::OnCreate() {
 }
 
 void StoryBase::OnStart() {
-    TweenUtilities::RunAfterFrame(this, NarrowWorldTexts);
+    if (const Camera* camera = Camera::Main()) _framedSize = camera->OrthographicSize;
+    FitTallScreen();
+}
+
+/// A close-up fills a 9:16 screen to its sides; on a taller one the view widens to keep the wings and the captions.
+void StoryBase::FitTallScreen() const {
+    Camera* camera = Camera::Main();
+    if (!camera || _framedSize <= 0.f) return;
+    camera->OrthographicSize = _framedSize * std::max(1.f, kFramedAspect / Screen::Aspect());
 }
 
 void StoryBase::OnDestroy() {
@@ -51,6 +53,7 @@ void StoryBase::OnDestroy() {
 }
 
 void StoryBase::OnUpdate() {
+    FitTallScreen();
     StoryTools& tools = *StoryTools::Instance();
     if (tools.HasStoryEnded || Time::Scale() == 0.f) return;
     // Letting go counts even during a fade, or the story would be left racing.

@@ -41,8 +41,10 @@ private:
     /// Counts a press of the pointer, and says whether it was the second of two in quick succession.
     bool IsDoubleTap();
     void SetHurrying(bool held);
+    void FitTallScreen() const;
 
     std::vector<Ref<Object>> StoryParts;
+    float _framedSize = 0.f;  ///< The camera's half height, in world units, on a screen of the framed shape.
     float _fingerHeldTime = 0.f;
     std::optional<double> _lastTapTime;
 };

@@ -100,8 +100,12 @@ void BetterDropdown::BuildFromNames() {
         const int id = static_cast<int>(options.size());
         options.push_back(
             {[](bool isOn, DropdownMenuItem& item) { item.Get<LanguageItemScript>()->OnValueChanged(isOn); },
-             [id, name](DropdownMenuItem& item) { Ref(item.Get<LanguageItemScript>())->Init(id, name); }, name,
-             name == StringManager::Instance()->current_language});
+             [this, id, name](DropdownMenuItem& item) {
+                 const Ref language = item.Get<LanguageItemScript>();
+                 language->Init(id, name);
+                 language->SetDropdown(this);
+             },
+             name, name == StringManager::Instance()->current_language});
     }
     SetMenuOptions(options);
 }

@@ -173,6 +173,37 @@ TEST_F(BeeTest, AHitCheckerDarkensTheLineOnlyWhileThePenIsOverAnEnemy) {
     Lift();
 }
 
+TEST_F(BeeTest, APathIsMeasuredAndSearchedOverItsWalkOrItsDrawnPoints) {
+    int index = -1;
+    EXPECT_EQ(blue->CalculatePathCost(), 0);
+    EXPECT_EQ(blue->ClosestPathPointFromPoint(Vec3(0.f), index, false), std::numeric_limits<float>::max());
+    EXPECT_EQ(index, 0);
+
+    Draw({kBlueStart, {-4.05f, 0.f}, {-1.05f, 0.f}});
+    EXPECT_EQ(blue->CalculatePathCost(), static_cast<int>(Polyline::Length(blue->TouchPositions())));
+    EXPECT_NEAR(blue->CalculatePathCost(), 10, 1);
+    for (const bool fromDisplay : {false, true}) {
+        const auto& points = fromDisplay ? blue->DisplayTouchPositions() : blue->TouchPositions();
+        EXPECT_NEAR(blue->ClosestPathPointFromPoint({-2.55f, 1.f, 0.f}, index, fromDisplay), 1.f, 0.05f);
+        EXPECT_NEAR(points.at(index).x, -2.55f, 0.2f);
+    }
+
+    blue->ToggleLineRenderer();
+    EXPECT_FALSE(blue->LineRender()->GetObject()->IsActive());
+    blue->ToggleLineRenderer();
+    EXPECT_TRUE(blue->LineRender()->GetObject()->IsActive());
+}
+
+TEST_F(BeeTest, FootstepsKeepTimeUntilTheirOwnerGoes) {
+    Object* walker = Object::Create("Walker");
+    const RoutineHandle steps = Routines::Start(walker, blue->PlayFootsteps());
+    StepSeconds(2.f);
+    EXPECT_TRUE(steps.IsRunning());
+    walker->Destroy();
+    StepFrames(2);
+    EXPECT_FALSE(steps.IsRunning());
+}
+
 TEST_F(BeeTest, InReverseABeeWaitsAtItsStartAndNeverArrives) {
     Draw({kBlueStart, kBlueGoal});
     Draw({kRedStart, kRedGoal});

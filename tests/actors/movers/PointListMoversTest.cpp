@@ -1,6 +1,9 @@
+#include "actors/bees/pen/DrawingRecorder.h"
 #include "actors/movers/GenericMovementScript.h"
 #include "actors/movers/VectorListMover.h"
+#include "actors/movers/WaypointNode.h"
 #include "core/Prelude.h"
+#include "engine/scene/Scenes.h"
 #include "support/WorldTest.h"
 
 namespace game {
@@ -25,6 +28,17 @@ TEST_F(PointListMoversTest, AListIsWalkedToItsEndAndReportedOnce) {
         EXPECT_EQ(ends, 1);
         EXPECT_EQ(mover->GetTransform()->Position(), points.back());
     }
+}
+
+TEST_F(PointListMoversTest, AListAndARecordersFirstNodeCanComeFromAScene) {
+    Scenes::Open("CodeOnlyParts");
+    auto* mover = World::Find<VectorListMover>();
+    ASSERT_TRUE(mover);
+    EXPECT_EQ(mover->Speed, 3.f);
+    mover->IsMoving = true;
+    StepSeconds(1.5f);
+    EXPECT_EQ(mover->GetTransform()->Position(), Vec3(1.f, 2.f, 0.f));
+    EXPECT_EQ(World::Find<DrawingRecorder>()->FirstWaypoint(), World::Find<WaypointNode>());
 }
 
 TEST_F(PointListMoversTest, SceneryWaitsVisitsItsChildAndComesHome) {

@@ -2,6 +2,7 @@
 
 #include "actors/movers/DirectMover.h"
 #include "engine/base/Names.h"
+#include "engine/physics/RigidBody.h"
 #include "support/WorldTest.h"
 
 namespace game {
@@ -54,6 +55,9 @@ TEST_F(WaypointFollowerTest, EachLoopModeGoesItsOwnWayAtTheEnd) {
         StepSeconds(seconds);
         EXPECT_LT(DistanceOf(follower, place), 0.1f);
         EXPECT_EQ(pathEnds, ends);
+        // Only a follower that goes nowhere after its last node is left without one, still counted as moving.
+        EXPECT_EQ(follower->CurrentNode() == nullptr, mode == LoopMode::None);
+        EXPECT_TRUE(mode != LoopMode::None || follower->IsMoving());
     }
 }
 
@@ -97,6 +101,43 @@ TEST_F(WaypointFollowerTest, DegeneratePathsNeitherSpinNorRunWild) {
     StepSeconds(1.5f);
     EXPECT_EQ(late->Mover()->Speed, 1.f);
     EXPECT_LT(DistanceOf(late, {1, 0}), 0.1f);
+}
+
+TEST_F(WaypointFollowerTest, AMoverStepsStraightAtOnceWhenForcedAndStopsWhenTold) {
+    auto* mover = Spawn<DirectMover>();
+    mover->Speed = 2.f;
+    StepFrames();
+    mover->MoveTowards({1.f, 0.f, 0.f}, true);
+    EXPECT_NEAR(mover->GetTransform()->Position().x, 2.f * kFrame, 1e-4f);
+    mover->CalculatePath();
+    StepSeconds(0.25f);
+    mover->StopMoving();
+    const Vec3 stopped = mover->GetTransform()->Position();
+    EXPECT_NEAR(stopped.x, 0.5f + 2.f * kFrame, 1e-3f);
+    StepSeconds(0.25f);
+    EXPECT_EQ(mover->GetTransform()->Position(), stopped);
+    EXPECT_THROW(mover->MoveTowardsForTime({}, 1.f, {}), std::logic_error);
+    EXPECT_EQ(mover->OriginalSpeed(), 0.f);
+}
+
+/// A mover of the base's own making, as any other kind would be.
+struct PlainMover : AbstractMover {
+    void ForceMove() override {}
+    void MoveTowards(Vec3) override {}
+    void MoveTowards(Vec3, bool) override {}
+    void MoveTowardsForTime(Vec3, float, Vec3) override {}
+    void StopMoving() override {}
+    void CalculatePath() override {}
+    RigidBody* Body() const { return _rigidbody2D; }
+};
+
+TEST_F(WaypointFollowerTest, AnyOtherMoverKeepsItsFirstSpeedAndItsBody) {
+    Object* object = Object::Create("Mover");
+    auto* body = object->Add<RigidBody>();
+    auto* mover = object->Add<PlainMover>();
+    mover->Speed = 3.f;
+    EXPECT_EQ(mover->OriginalSpeed(), 8.f);
+    EXPECT_EQ(mover->Body(), body);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <nlohmann/json.hpp>
 
 #include "core/config/ConfigTools.h"
+#include "core/config/StageInfoList.h"
 #include "core/config/StagesManager.h"
+#include "core/config/ThemesManager.h"
 #include "core/prefs/PPrefWrapper.h"
 #include "core/prefs/SaveManager.h"
 #include "core/tools/TextTools.h"
+#include "engine/scene/FieldCodec.h"
+#include "engine/scene/ValueReader.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
 #include "support/WorldTest.h"
@@ -67,6 +71,7 @@ TEST_F(Config, SecretChaptersAreCountedOnlyWhenAskedFor) {
     EXPECT_EQ(catalogue.GetNextStoryNameByName("First"), "Last");
     EXPECT_EQ(catalogue.GetNextStoryNameByName("Last"), "");
     EXPECT_EQ(catalogue.GetNextStoryNameByName("Unknown"), "");
+    EXPECT_EQ(catalogue.GetStoryList().back().ToString(), "StoryData 1 / 0 /  /  / Last");
 
     EXPECT_EQ(catalogue.GetSecretLevelDisplayName(0), "S");
     EXPECT_EQ(catalogue.GetSecretLevelName(1), "");
@@ -111,6 +116,36 @@ TEST_F(Config, AStoredFocusIsUsedUpASecondAfterTheMenuOpens) {
     EXPECT_EQ(SaveManager::GetGotoLevelSelectionLevel(), 3);
     StepSeconds(0.2f);
     EXPECT_EQ(SaveManager::GetGotoLevelSelectionLevel(), -2);
+}
+
+TEST_F(Config, TheModesAreWrittenForTheEditorBesideItsResources) {
+    const auto folder = std::filesystem::current_path();
+    std::filesystem::create_directories(platform::DataFolder::Get());
+    std::filesystem::current_path(platform::DataFolder::Get());
+    SaveConfig(Json::parse(R"({"showPoints": 1, "useEfficiencyCrystal": 0})"));
+    const auto written =
+        platform::Files::Read(platform::DataFolder::Get() / "Assets" / "Resources" / "mode_config.txt");
+    std::filesystem::current_path(folder);
+    EXPECT_EQ(written, "{\n    \"showPoints\": 1,\n    \"useEfficiencyCrystal\": 0\n}");
+}
+
+TEST_F(Config, StagePagesAndThemesAreFoundByTheirNumbers) {
+    StageInfoList pages;
+    FieldCodec<StageInfoList>::Unpack(ReadValue(Json::parse(R"({"stageInfoList": [
+        {"stage": "STAGE1", "twoStarPts": 100, "threeStarPts": 300},
+        {"stage": "STAGE3", "twoStarPts": 150, "threeStarPts": 400}]})"),
+                                                TypeOf<StageInfoList>()),
+                                      pages);
+    EXPECT_EQ(pages.GetNoOfStages(), 2);
+    EXPECT_EQ(pages.GetStageInfoByStage(2).stage, StagesManager::STAGE::STAGE3);
+    EXPECT_EQ(pages.GetStageInfoByStage(2).threeStarPts, 400);
+    EXPECT_EQ(pages.GetStageNameSpriteByStage(1), nullptr);
+    EXPECT_THROW(pages.GetStageInfoByStage(3), std::out_of_range);
+
+    auto* themes = Spawn<ThemesManager>();
+    themes->masterThemeList = {{.startingStageNum = 1}, {.startingStageNum = 11}, {.startingStageNum = 11}};
+    EXPECT_EQ(themes->isStartingStage(11), 2);
+    EXPECT_EQ(themes->isStartingStage(5), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/prefs/PPrefWrapper.h"
 #include "core/prefs/PemberPrefs.h"
+#include "core/prefs/PemberSaver.h"
 #include "core/prefs/SaveManager.h"
 #include "core/tools/TextTools.h"
 #include "platform/Settings.h"
@@ -126,6 +127,43 @@ TEST(SaveFile, EachStoreUserHasTheirOwn) {
     platform::StoreClient::Install(std::make_unique<Store>());
     EXPECT_EQ(SaveManager::GetSaveLocation(), platform::DataFolder::Get() / "76561190000000001");
     platform::StoreClient::Install(nullptr);
+}
+
+TEST(SaveFile, ListsItsEntriesAndWritesUnderANewNameOrPassword) {
+    LoadFrom(kKnownFile);
+    EXPECT_THAT(PemberPrefs::GetIntNames(), ElementsAre("CURRENTSTAGE", "1-1STARS"));
+    EXPECT_THAT(PemberPrefs::GetInts(), ElementsAre(5, 3));
+    EXPECT_THAT(PemberPrefs::GetFloatNames(), ElementsAre("MUSICVOL"));
+    EXPECT_THAT(PemberPrefs::GetFloats(), ElementsAre(1.f));
+    EXPECT_THAT(PemberPrefs::GetStringNames(), ElementsAre("LevelToLoad"));
+    EXPECT_THAT(PemberPrefs::GetStrings(), ElementsAre("2-3.json"));
+    EXPECT_EQ(PemberPrefs::GetSaveName(), "save.kovra");
+    EXPECT_EQ(PemberPrefs::GetSavePath(), SaveFile().parent_path());
+    EXPECT_EQ(PemberSaver::GetPath(), SaveFile().parent_path());
+    EXPECT_EQ(PemberPrefs::GetPassword(), platform::Settings::Get("savePassword"));
+
+    PemberSaver::SetPath("/nowhere");
+    PemberSaver::SetFilename("other.kovra");
+    PemberSaver::SetPassword("another");
+    PPrefWrapper::Save();
+    PemberSaver::SetFilename("save.kovra");
+    PemberSaver::SetPassword("");
+    EXPECT_EQ(PemberPrefs::GetSavePath(), SaveFile().parent_path());
+    EXPECT_EQ(Files::Read(SaveFile()), kKnownFile);
+    const std::string other = Files::Read(SaveFile().parent_path() / "other.kovra").value();
+    EXPECT_NE(other, kKnownFile);
+    platform::Settings::Set("savePassword", "another");
+    LoadFrom(other);
+    EXPECT_EQ(PPrefWrapper::GetString("LevelToLoad", ""), "2-3.json");
+}
+
+TEST(SaveFile, ValueLinesAreNumbersByTheSameRulesEverywhere) {
+    EXPECT_EQ(PemberPrefs::MakeInt(" -12\r"), -12);
+    EXPECT_EQ(PemberPrefs::MakeInt("1.5"), std::nullopt);
+    EXPECT_EQ(PemberPrefs::MakeFloat("1,234.5"), 1234.5f);
+    EXPECT_EQ(PemberPrefs::MakeFloat("0,5"), 5.f);
+    EXPECT_EQ(PemberPrefs::MakeFloat("1E-05"), 1e-5f);
+    EXPECT_EQ(PemberPrefs::MakeFloat("half"), std::nullopt);
 }
 
 TEST(DamagedSaveFile, CostsOnlyTheEntriesItTouches) {

@@ -51,6 +51,35 @@ TEST(SaveManager, EachWorldGrantsTheNextSecretLevelOnce) {
     EXPECT_FALSE(HasUnlockedSecretLevel(4));
 }
 
+TEST(SaveManager, AShowcaseIsClearedWithoutLockingTheLevelAgain) {
+    EXPECT_FALSE(HasUnlockedAnySecretLevel());
+    EXPECT_FALSE(ShouldShowcaseAnySecretLevel());
+    SetUnlockedSecretLevel(2);
+    EXPECT_TRUE(HasUnlockedAnySecretLevel());
+    EXPECT_TRUE(ShouldShowcaseSecretLevel(2));
+    EXPECT_FALSE(ShouldShowcaseSecretLevel(1));
+    ClearShowcaseSecretLevel(2);
+    EXPECT_FALSE(ShouldShowcaseAnySecretLevel());
+    EXPECT_TRUE(PPrefWrapper::HasKey("SECRETUNLOCKEDSHOWCASE_2"));
+    EXPECT_TRUE(HasUnlockedSecretLevel(2));
+}
+
+TEST(SaveManager, SwitchesWithoutEffectStillReadBackWhatWasStored) {
+    EXPECT_FALSE(GetHardMode());
+    EXPECT_FALSE(GetFirstFreezePickup());
+    SetHardMode(true);
+    SetFirstFreezePickup();
+    EXPECT_TRUE(GetHardMode());
+    EXPECT_TRUE(GetFirstFreezePickup());
+    SetHardMode(false);
+    EXPECT_EQ(PPrefWrapper::GetInt("HARDMODE", -1), 0);
+
+    SetCurrentStage(5);
+    EXPECT_FALSE(IsNewToStage(4));
+    EXPECT_TRUE(IsNewToStage(5));
+    EXPECT_TRUE(IsNewToStage(6));
+}
+
 TEST(SaveManager, ListsNewlyUnlockedStages) {
     SetNewlyUnlocked(12);
     SetNewlyUnlocked(3);

@@ -192,5 +192,78 @@ TEST_F(SoundManagerTest, TheLowpassMufflesTheMusicWhileTheGameIsPaused) {
     EXPECT_NEAR(Hear(kHigh), kFull, kTolerance);
 }
 
+TEST_F(SoundManagerTest, WhatNoSceneAsksForStillPlaysFindsAndHoldsItsPlace) {
+    EXPECT_EQ(Sounds().GetAudioById(0), Sounds().soundList[0].soundClip);
+    EXPECT_EQ(Sounds().GetAudioById(1000), nullptr);
+    for (const int type : {0, 1, 2}) {
+        Sounds().PlayCrystalCollectSFX(type);
+        EXPECT_GT(Peak(Listen(0.2f)), 0.01f) << type;
+    }
+
+    EXPECT_EQ(Sounds().GetMelodyTime(), 0);
+    StartStage(kMelody, false);
+    StepSeconds(1.f);
+    EXPECT_GT(Sounds().GetMelodyTime(), 40000);
+    Sounds().SetMelodyTime(0);
+    EXPECT_LT(Sounds().GetMelodyTime(), 1000);
+
+    Sounds().DeInitStage();
+    for (const int slot : {SoundManager::MELODY, SoundManager::PADS}) Sounds().audios[slot]->Stop();
+    StepFrames(2);
+    Routines::Start(&Sounds(), Sounds().DelayPlayMelody(0.5f));
+    Routines::Start(&Sounds(), Sounds().DelayPlayPads(1.2f));
+    EXPECT_LT(Hear(kMelody) + Hear(kPad), kTolerance);
+    StepSeconds(0.2f);
+    EXPECT_NEAR(Hear(kMelody), kFull, kTolerance);
+    EXPECT_LT(Hear(kPad), kTolerance);
+    StepSeconds(0.4f);
+    EXPECT_NEAR(Hear(kPad), kFull, kTolerance);
+}
+
+TEST_F(SoundManagerTest, EachLayerFadesOutOnItsOwn) {
+    StartStage(kMelody, false);
+    StepSeconds(1.f);
+    EXPECT_TRUE(Sounds().OnMusic());
+    EXPECT_NEAR(Sounds().GetPlaybackTime(SoundManager::MELODY), 1.f, 0.1f);
+    EXPECT_EQ(Sounds().GetBaseMusicVolume(), 0.8f);
+    EXPECT_EQ(Sounds().GetBaseSfxVolume(), 0.8f);
+    Sounds().FadeOutMelody(0.3f);
+    StepSeconds(0.4f);
+    EXPECT_LT(Hear(kMelody), kTolerance);
+    EXPECT_NEAR(Hear(kPad), kFull, kTolerance);
+    Sounds().FadeOutPads(0.3f);
+    StepSeconds(0.4f);
+    EXPECT_LT(Hear(kPad), kTolerance);
+
+    Sounds().MusicVolume(0.f);
+    EXPECT_EQ(Sounds().MusicVolume(), 0.f);
+    EXPECT_FALSE(Sounds().OnMusic());
+    EXPECT_EQ(Audio::Mixer().GetFloat("MusicVolume"), -80.f);
+    Sounds().SoundVolume(1.f);
+    EXPECT_EQ(Sounds().SoundVolume(), 1.f);
+    Sounds().InitLevelSelectionToLoadingLevel();
+    Sounds().DeInitLevelSelectionToLoadingLevel();
+    EXPECT_FALSE(SoundManager::FromStageSelection);
+    Sounds().ResetRuntimeFXIndex();
+    Sounds().PlayEnemyHitSFX();
+    EXPECT_GT(Peak(Listen(0.2f)), 0.01f);
+}
+
+TEST_F(SoundManagerTest, AFreeSourceIsAnIdleOneOrElseANewOne) {
+    Sounds().DeInitStage();
+    AudioSource* idle = Sounds().GetFreeAudioSource(false);
+    EXPECT_TRUE(idle->IsLooping());
+    EXPECT_EQ(Sounds().GetFreeAudioSource(true), idle);
+    EXPECT_FALSE(idle->IsLooping());
+
+    const size_t count = Sounds().audios.size();
+    for (const auto& source : Sounds().audios) source->PlayOneShot(Tone(kEffect, 5, kAmplitude));
+    AudioSource* added = Sounds().GetFreeAudioSource(true);
+    EXPECT_EQ(Sounds().audios.size(), count + 1);
+    EXPECT_EQ(added, Sounds().audios.back());
+    EXPECT_EQ(added->Bus, AudioBus::Effects);
+    EXPECT_FALSE(added->IsLooping());
+}
+
 }  // namespace
 }  // namespace game

@@ -1,6 +1,9 @@
 #include "core/strings/FontCacher.h"
 
+#include "core/strings/StringManager.h"
+#include "engine/scene/Template.h"
 #include "engine/text/GlyphAtlas.h"
+#include "level/flow/LoadingSceneLoader.h"
 #include "support/RenderTest.h"
 
 namespace game {
@@ -29,6 +32,19 @@ TEST_F(FontCacherTest, DrawsThePrintableCharactersOfEachFontSizeAndStyleOnce) {
     FontCacher::AddFontForCaching({kDefaultFont, 37, FontCacher::FontStyle::Bold});
     FontCacher::BeginFontCaching();
     EXPECT_EQ(atlas.Count() - oneFont, kPrintable);
+}
+
+TEST_F(FontCacherTest, TheLoadingSceneCachesTheInterfaceFontAtItsEightSizes) {
+    Instantiate(Template{"Prefabs/Managers/StringManager"});
+    const FontFamily font = StringManager::Instance()->GetFont(StringManager::FontType::UI);
+    GlyphAtlas& atlas = GlyphAtlas::Get();
+    const size_t before = atlas.Count();
+    Spawn<LoadingSceneLoader>()->CacheFonts();
+    EXPECT_GE(atlas.Count() - before, 6 * kPrintable);
+    const size_t cached = atlas.Count();
+    for (const float size : {12.f, 15.f, 22.f, 37.f, 50.f, 72.f, 252.f, 300.f})
+        atlas.Prepare("Draw a way, Doda!", {.font = font, .size = size});
+    EXPECT_EQ(atlas.Count(), cached);
 }
 
 }  // namespace

@@ -69,6 +69,9 @@ TEST_F(Localisation, AMissingTranslationShowsEnglish) {
     strings.ChangeLanguage(Language::FRENCH);
     EXPECT_EQ(strings.GetString(qm_string::Play), "Play");
     EXPECT_EQ(strings.GetLanguageListCustomOrdered().at(10).LanguageName, "zh-Hant");
+    EXPECT_EQ(strings.GetCurrentLanguage(), "fr");
+    EXPECT_EQ(strings.GetLanguageList().size(), 14u);
+    EXPECT_EQ(strings.GetLanguageList().at(Language::FRENCH), "fr");
 }
 
 TEST_F(Localisation, TheFirstManagerOutlivesScenesAndLaterManagers) {

@@ -1,9 +1,14 @@
+#include <set>
+
+#include "core/tools/ColourText.h"
 #include "core/tools/ColourTools.h"
 #include "core/tween/TweenUtilities.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LensFlare.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/effects/CameraEffects.h"
+#include "engine/render/effects/SpriteEffects.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/WorldTest.h"
@@ -78,6 +83,27 @@ TEST_F(Fades, ImagesReturnToTheAlphaSavedLastEvenInAPause) {
     EXPECT_EQ(image->GetColor().a, 0.25f);
 }
 
+TEST_F(Fades, ATextTreeTakesTheAlphaExceptWhereSwitchedOff) {
+    const Ref<Text> top = root->Add<Text>();
+    const Ref<Text> below = AddChild<Text>(1.f);
+    const Ref<Text> hidden = AddChild<Text>(1.f);
+    hidden->GetObject()->SetActive(false);
+    std::vector<std::string> lines;
+    const Log::Listener listener([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    SetAlphaRecursive(top, 0.4f);
+    EXPECT_EQ(top->GetColor().a, 0.4f);
+    EXPECT_EQ(below->GetColor().a, 0.4f);
+    EXPECT_EQ(hidden->GetColor().a, 1.f);
+    EXPECT_THAT(lines, ElementsAre("TEXT: Root", "TEXT: Child"));
+}
+
+TEST(Colours, AMaterialsTintKeepsItsHue) {
+    const MaterialPtr material = Material::Default().Copy();
+    material->SetColor(Color(1.f, 0.5f, 0.f, 1.f));
+    SetTintAlpha(*material, 0.25f);
+    EXPECT_EQ(material->GetColor("_Color"), Color(1.f, 0.5f, 0.f, 0.25f));
+}
+
 TEST_F(Fades, ALineKeepsTheColoursOfItsEnds) {
     const auto line = AddChild<LineRenderer>(1.f);
     line->EndColor = redColor;
@@ -114,6 +140,68 @@ TEST_F(Fades, TheCameraBlurSwitchesItselfOffOnceItHasCleared) {
     EXPECT_TRUE(blur->IsEnabled());
     StepSeconds(0.2f);
     EXPECT_FALSE(blur->IsEnabled());
+}
+
+TEST_F(Fades, EachEffectTweenMovesItsOwnParameterOnly) {
+    using Field = float VignetteEffect::*;
+    using Fade = void (*)(VignetteEffect*, float, float);
+    const std::pair<Fade, Field> cases[] = {
+        {DOChromaticIntensity, &VignetteEffect::Intensity},
+        {DOAxialAberration, &VignetteEffect::AxialAberration},
+        {DOChromaticAberration, &VignetteEffect::ChromaticAberration},
+        {DOBlur, &VignetteEffect::Blur},
+        {DOBlurSpread, &VignetteEffect::BlurSpread},
+        {DOLuminanceDependency, &VignetteEffect::LuminanceDependency},
+        {DOBlurDistance, &VignetteEffect::BlurDistance},
+    };
+    for (const auto& [fade, field] : cases) {
+        auto* vignette = Object::Create("Camera", root)->Add<VignetteEffect>();
+        const float start = vignette->*field;
+        fade(vignette, 3.f, 0.2f);
+        fade(nullptr, 3.f, 0.2f);
+        StepSeconds(0.1f);
+        EXPECT_GT(vignette->*field, start);
+        EXPECT_LT(vignette->*field, 3.f);
+        StepSeconds(0.2f);
+        EXPECT_EQ(vignette->*field, 3.f);
+        const VignetteEffect untouched;
+        for (const auto& [other, otherField] : cases) {
+            if (otherField != field) {
+                EXPECT_EQ(vignette->*otherField, untouched.*otherField);
+            }
+        }
+    }
+
+    auto* shine = root->Add<GoldShineEffect>();
+    auto* grey = root->Add<GrayScaleEffect>();
+    auto* flare = root->Add<LensFlare>();
+    DOAlpha(shine, 0.f, 0.2f);
+    DOGray(grey, 0.5f, 0.2f);
+    EXPECT_TRUE(DOBrightness(flare, 0.f, 0.2f).IsActive());
+    StepSeconds(0.3f);
+    EXPECT_EQ(shine->Alpha, 0.f);
+    EXPECT_EQ(grey->EffectAmount, 0.5f);
+    EXPECT_EQ(flare->Brightness, 0.f);
+}
+
+TEST(Colours, ARandomOneIsAnyOfThePaletteButTheLast) {
+    std::set<std::string> drawn;
+    for (int i = 0; i < 300; ++i) drawn.insert(ColorToHex(GetRandomColor()));
+    std::set<std::string> firstSix;
+    for (int c = 0; c < 6; ++c) firstSix.insert(ColorToHex(GetColor(static_cast<Colors>(c))));
+    EXPECT_EQ(drawn, firstSix);
+    EXPECT_EQ(GetColor(Colors::ORANGE), orangeColor);
+    EXPECT_EQ(ColorToHex(Color(0.f, 0.f, 0.f, 0.3f)), "000000");
+    EXPECT_EQ(ColorToHex(orangeColor), "F8BA93");
+    static_assert(SetAlpha(redColor, 0.5f).a == 0.5f && SetAlpha(redColor, 0.5f).r == redColor.r);
+}
+
+TEST_F(Fades, ALayerChangeReachesTheWholeTreeAndStartsAtTheFront) {
+    const Ref<SpriteRenderer> sprite = AddChild<SpriteRenderer>(1.f);
+    sprite->SetSortingOrder(7);
+    SetSpriteLayer(root, "ForeGround");
+    EXPECT_EQ(sprite->SortingLayer(), "ForeGround");
+    EXPECT_EQ(sprite->SortingOrder(), 0);
 }
 
 TEST(Colours, AreReadFromHexadecimalText) {

@@ -18,6 +18,7 @@ struct DriverOptions {
     bool render = false;
     bool stats = false;
     bool log = false;
+    bool storedWindowMode = false;  ///< Start full screen or not as the settings say, as the game does on a desktop.
     std::filesystem::path audioFile;
 };
 

@@ -64,7 +64,7 @@ void Interpreter::Execute(const Line& line) {
         {"when", {&Interpreter::When, 3, 3, "OBJECT X Y"}},
         {"draw", {&Interpreter::Draw, 4, kAny, "X Y X Y ..."}},
         {"tap", {&Interpreter::Hold, 2, 2, "X Y"}},
-        {"hold", {&Interpreter::Hold, 3, 4, "X Y SECONDS [FILE.png]"}},
+        {"hold", {&Interpreter::Hold, 2, 4, "X Y SECONDS [FILE.png], or OBJECT SECONDS"}},
         {"click", {&Interpreter::Click, 1, kAny, "OBJECT"}},
         {"key", {&Interpreter::PressKey, 1, 2, "NAME [SECONDS]"}},
         {"pad", {&Interpreter::PressButton, 1, 2, "BUTTON [SECONDS]"}},
@@ -128,6 +128,15 @@ void Interpreter::Draw(const Line& line) {
 }
 
 void Interpreter::Hold(const Line& line) {
+    // A button on the screen has no place in the world, so it is held by its name.
+    if (line.command == "hold" && line.arguments.size() == 2) {
+        const std::string& name = line.arguments[0];
+        Await([&name] { return IsOnScreen(name); }, kClickPatience,
+              fmt::format("no active object \"{}\" is on the screen", name));
+        PressAt(*Eyes::ScreenPositionOf(name));
+        _session.Play(line.Seconds(1));
+        return Release();
+    }
     const float seconds = line.Seconds(2);
     PressAt(Eyes::WorldToScreen(line.Point(0)));
     _session.Play(seconds);

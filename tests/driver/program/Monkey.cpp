@@ -1,5 +1,7 @@
 #include "driver/program/Monkey.h"
 
+#include <fmt/format.h>
+
 #include "actors/bees/BeeScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -12,16 +14,43 @@ using namespace engine;
 
 namespace {
 
-constexpr std::array kKeys{"Return", "Return", "Space", "Space", "Escape", "Tab",     "Backspace", "Left Shift",
-                           "Up",     "Up",     "Down",  "Left",  "Right",  "Up+Left", "Up+Right"};
-constexpr std::array kPadButtons{"a",    "a",      "b",      "x",       "y",           "start",
-                                 "dpup", "dpdown", "dpleft", "dpright", "righttrigger"};
+// Alt+Return switches full screen; the letters are the second set of arrows.
+constexpr std::array kKeys{
+    "Return",     "Return",      "Space",        "Space",          "Escape",   "Tab", "Backspace", "Up", "Up",
+    "Down",       "Left",        "Right",        "Up+Left",        "Up+Right", "W",   "A",         "S",  "D",
+    "Left Shift", "Right Shift", "Keypad Enter", "Left Alt+Return"};
+constexpr std::array kPadButtons{"a",
+                                 "a",
+                                 "b",
+                                 "x",
+                                 "y",
+                                 "start",
+                                 "dpup",
+                                 "dpdown",
+                                 "dpleft",
+                                 "dpright",
+                                 "righttrigger",
+                                 "leftshoulder",
+                                 "rightshoulder"};
 constexpr std::array<IVec2, 6> kWindows{{{1280, 720}, {2560, 1080}, {1024, 768}, {720, 1280}, {720, 1600}, {400, 400}}};
 /// Longer than the longest story.
 constexpr double kPatienceSeconds = 240.;
 
+/// The authoring tools lead nowhere else, by design: there the monkey only plays.
+constexpr std::array kAuthoringScenes{"MapPainter", "LevelCreatorScene"};
+
 bool IsOpen(std::string_view screen) {
     return std::ranges::count(Eyes::OpenScreens(), screen) > 0;
+}
+
+bool InAnAuthoringScene() {
+    return std::ranges::any_of(
+        Eyes::LoadedScenes(), [](const std::string& scene) { return std::ranges::count(kAuthoringScenes, scene) > 0; });
+}
+
+/// The swipe menu stands in for the map, and its first page is where the map would be.
+bool AtTheMap() {
+    return Eyes::CurrentState() == State::Map || (IsOpen("SwipeThemeCanvas") && !IsOpen("SwipeStageCanvas"));
 }
 
 }  // namespace
@@ -39,7 +68,8 @@ void Monkey::Act() {
     static constexpr std::array kActions{&Monkey::Scribble,        &Monkey::Scribble,     &Monkey::DrawForABee,
                                          &Monkey::DrawForABee,     &Monkey::DrawForABee,  &Monkey::PressAKey,
                                          &Monkey::PressAKey,       &Monkey::PressAKey,    &Monkey::PressAPadButton,
-                                         &Monkey::PressAPadButton, &Monkey::ClickAButton, &Monkey::LeanTheStick};
+                                         &Monkey::PressAPadButton, &Monkey::ClickAButton, &Monkey::LeanTheStick,
+                                         &Monkey::HoldOnABee};
     const float chance = Roll(0.f, 1.f);
     (this->*(chance < 0.01f ? &Monkey::Resize : chance < 0.02f ? &Monkey::LookAway : Pick(kActions)))();
 }
@@ -62,6 +92,18 @@ void Monkey::DrawForABee() {
         return Stroke({Eyes::WorldToScreen(from), Eyes::WorldToScreen(via), Eyes::WorldToScreen(to)});
     }
     Tap("Space");
+}
+
+/// A long press on a path erases it, and on a bee may pick it up again.
+void Monkey::HoldOnABee() {
+    const std::vector<game::BeeScript*> bees = World::FindAll<game::BeeScript>();
+    if (bees.empty() || !bees.front()->MainCamera()) return Scribble();
+    const game::BeeScript* bee = Pick(bees);
+    const Vec3 place = Roll(0.f, 1.f) < 0.5f ? bee->PathEnd() : bee->GetTransform()->Position();
+    _hands.MovePointer(Eyes::WorldToScreen(place));
+    _hands.PressPointer();
+    _session.Play(Roll(0.f, 2.f));
+    _hands.ReleasePointer();
 }
 
 void Monkey::ClickAButton() {
@@ -147,19 +189,27 @@ void Monkey::ObeyTutorial() {
 }
 
 void Monkey::FindTheMap() {
-    const double end = _session.Seconds() + kPatienceSeconds;
-    while (Eyes::CurrentState() != State::Map && !World::IsQuitRequested()) {
-        if (_session.Seconds() > end) throw std::runtime_error("the map can no longer be reached");
+    const double start = _session.Seconds(), end = _session.Seconds() + kPatienceSeconds;
+    while (!AtTheMap() && !InAnAuthoringScene() && !World::IsQuitRequested()) {
+        if (_session.Seconds() > end) {
+            throw std::runtime_error(
+                fmt::format("the map can no longer be reached; open: {}", fmt::join(Eyes::OpenScreens(), ", ")));
+        }
         const float chance = Roll(0.f, 1.f);
         if (chance < 0.2f || IsOpen("ExitMenuCanvas")) {
             Tap("Escape");
         } else if (Eyes::CurrentState() == State::Tutorial) {
             ObeyTutorial();
-        } else if (chance < 0.4f || !ClickFirstOf({"MapButton", "SkipButton", "PauseButton"})) {
+        } else if (chance < 0.4f || !ClickFirstOf({"MapButton", "SkipButton", "Home/Button", "PauseButton"})) {
             Stroke({Vec2(Screen::Size()) * Vec2(0.5f, 0.02f)});
         }
         _session.Play(1.f);
     }
+    // What a long run of many seeds adds up.
+    fmt::print("Played {:.0f} s in all; {}\n", _session.Seconds(),
+               InAnAuthoringScene()
+                   ? "an authoring scene has no way to the map"
+                   : fmt::format("the map was found {:.0f} s after the random play", _session.Seconds() - start));
 }
 
 }  // namespace driver

@@ -25,6 +25,7 @@ private:
     void PressAKey();
     void PressAPadButton();
     void LeanTheStick();
+    void HoldOnABee();
     void Resize();
     void LookAway();
 

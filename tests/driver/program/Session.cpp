@@ -39,6 +39,7 @@ Session::Session(const DriverOptions& options)
 
 void Session::Start() {
     _options.progress.Store();
+    if (_options.storedWindowMode) _application.FollowStoredWindowMode();
     _application.Start(_options.level.empty() ? _options.game.scene : OpenLevelDoor(_options.level));
     Scenes::OnLoaded().Subscribe(this, [this](Scene&) { _loading = true; });
     PlayFrame();

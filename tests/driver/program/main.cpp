@@ -51,6 +51,8 @@ void AddDriverOptions(CLI::App& app, DriverOptions& options) {
     app.add_flag("--render", options.render, "Draw every frame, not only for shots");
     app.add_option("--record-audio", options.audioFile, "Record what the game plays")->option_text("FILE.wav");
     app.add_flag("--stats", options.stats, "Draw every frame, and print timings as a last line of JSON");
+    app.add_flag("--stored-window-mode", options.storedWindowMode,
+                 "Start in the window mode the settings stored, as the game does without --window");
     app.add_flag("--log", options.log, "Print the game's log and its changes of state, with the time");
 }
 

@@ -1,7 +1,10 @@
 #include "actors/bees/BeeScript.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "level/ending/EndLevelTransitionAddon.h"
 #include "level/flow/ScreenFade.h"
+#include "story/dialogs/DialogCanvas.h"
 #include "support/LevelTest.h"
 
 using namespace game;
@@ -96,6 +99,114 @@ TEST_F(GameControlTest, AScriptedEndingPlaysInViewAndLoadsNothingByItself) {
     EXPECT_TRUE(ending->begun);
     EXPECT_FALSE(ScreenFade::Instance()->Get<Image>()->IsVisible());
     EXPECT_EQ(SaveManager::GetCurrentPlayingStage(), 6);
+}
+
+TEST_F(GameControlTest, ALevelWithoutBeesIsTakenUpOnceTheyCome) {
+    ChooseStage(1, 1);
+    GameControl* control = Enter();
+    ASSERT_TRUE(control);
+    for (BeeScript* bee : World::FindAll<BeeScript>()) bee->GetObject()->DestroyNow();
+    control->Initialize();
+    StepFrames(10);
+    EXPECT_TRUE(control->bees.empty());
+    Instantiate(Template{"Prefabs/Actors/BlueBee"});
+    StepFrames(3);
+    EXPECT_EQ(control->bees.size(), 1u);
+}
+
+TEST_F(GameControlTest, ThePoolIsChargedForThePathsOnlyUntilTheBeesWalk) {
+    ChooseStage(1, 1);
+    GameControl* control = Enter();
+    ASSERT_TRUE(control);
+    BeeScript *blue = control->GetBeeScript("Blue"), *red = control->GetBeeScript("Red");
+    control->SetPoints(100);
+    blue->pathCost = 30.4f;
+    red->pathCost = 20.4f;
+    EXPECT_EQ(control->GetPoints(), 50);
+    control->SetPoints(30);
+    EXPECT_EQ(control->GetPoints(), 0);
+    blue->IsMoving = true;
+    EXPECT_EQ(control->GetPoints(), 30);
+    blue->IsMoving = false;
+
+    blue->isValidPath = true;
+    EXPECT_TRUE(control->AreOtherBeesComplete());
+    red->isValidPath = true;
+    EXPECT_FALSE(control->AreOtherBeesComplete());
+
+    EXPECT_TRUE(control->IsColouring());
+    red->IsDrawing = true;
+    EXPECT_FALSE(control->IsColouring());
+    red->IsDrawing = false;
+    red->pathCost = 125.f;
+    red->MaxPathCost = 500;
+    EXPECT_EQ(red->GetPathCostFraction(), 0.75f);
+
+    control->DisableLineRender();
+    EXPECT_FALSE(blue->LineRender()->GetObject()->IsActive());
+    EXPECT_FALSE(red->LineRender()->GetObject()->IsActive());
+    control->SetIdleTime(3.f);
+    EXPECT_EQ(control->IdlingTime, 3.f);
+    EXPECT_EQ(control->GetCurrentLevelBonus(), 0);
+}
+
+TEST_F(GameControlTest, APingTurnsAtRandomAndTheCameraIsSoughtUntilFound) {
+    ChooseStage(1, 1);
+    GameControl* control = Enter();
+    ASSERT_TRUE(control);
+    control->PingObj = Template{"Prefabs/UI/Pieces/Ping"};
+    const auto pingsAt = [](Vec2 place) {
+        return std::ranges::count_if(World::FindAll<Image>(), [&](const Image* image) {
+            return image->GetObject()->Name() == "Ping" && image->GetTransform()->Position2D() == place;
+        });
+    };
+    control->SpawnPing({1.f, 2.f, 0.f});
+    EXPECT_EQ(pingsAt({1.f, 2.f}), 1);
+
+    std::vector<std::string> lines;
+    const Log::Listener listener([&](Log::Level, std::string_view line) {
+        if (line == "[GC] Attempting camera fix") lines.emplace_back(line);
+    });
+    control->RepeatFixCamera();
+    StepSeconds(0.5f);
+    EXPECT_EQ(lines.size(), 1u);
+}
+
+TEST_F(GameControlTest, TheEndFadeStopsTheMusicAndFillsTheBar) {
+    ChooseStage(1, 1);
+    GameControl* control = Enter();
+    ASSERT_TRUE(control);
+    control->blanc = 0.5f;
+    control->EndFadeCallBack();
+    EXPECT_EQ(control->maxBlanc, 0.5f);
+}
+
+TEST_F(GameControlTest, TheFinalLevelsDialogsWaitAndARestartBeforeThemDropsThem) {
+    ChooseStage(40, 40, {"4-10"});
+    GameControl* control = Enter();
+    ASSERT_TRUE(control && DialogCanvas::Instance());
+    StepSeconds(5.f);
+    EXPECT_FALSE(DialogCanvas::Instance()->IsPlaying());
+    control->RunOnRestart();
+    StepSeconds(4.f);
+    EXPECT_FALSE(DialogCanvas::Instance()->IsPlaying());
+}
+
+TEST_F(GameControlTest, TheFinalLevelsDialogsComeSevenSecondsIn) {
+    ChooseStage(40, 40, {"4-10"});
+    ASSERT_TRUE(Enter());
+    StepSeconds(6.5f);
+    EXPECT_FALSE(DialogCanvas::Instance()->IsPlaying());
+    StepSeconds(1.f);
+    EXPECT_TRUE(DialogCanvas::Instance()->IsPlaying());
+}
+
+TEST_F(GameControlTest, TheBareEndingsTakeNothingOver) {
+    Spawn<EndLevelTransitionAddon>();
+    EXPECT_FALSE(EndLevelTransitionAddon::HasTransitionAddons());
+    EXPECT_TRUE(EndLevelTransitionAddon::IsFadeAllowed());
+    EXPECT_FALSE(EndLevelTransitionAddon::RunTransitionAddons());
+    EXPECT_FALSE(Spawn<EndLevelAddon>()->Begin());
 }
 
 }  // namespace

@@ -108,6 +108,39 @@ TEST_F(LevelFileTest, WhatIsWrittenReadsBackWithItsLinksInsideTheCopy) {
     EXPECT_EQ(World::FindAll<LevelSerializable>().size(), 3u);
 }
 
+TEST_F(LevelFileTest, PropertiesAreWrittenOnlyWhenAskedAndTheirMissingLinksLoggedPlainly) {
+    auto* links = Spawn<GoLinkTest>();
+    links->SetEnabled(false);
+    const ClassInfo& type = *links->GetClass();
+    EXPECT_FALSE(LevelFileWriter::ParseFieldsBehaviour(type, *links).contains("enabled"));
+    EXPECT_EQ(LevelFileWriter::ParseFieldsBehaviour(type, *links, true)["enabled"]["value"], "False");
+
+    std::vector<std::string> lines;
+    const Log::Listener listener([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    const FieldInfo& enemy = *type.FindField("someEnemyScript");
+    EXPECT_EQ(LevelFileWriter::ParseSinglePropertyBehaviour(enemy, *links)["value"], "-1");
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("[LevelCreator] Referenced")));
+    lines.clear();
+    LevelFileWriter::ParseSingleFieldBehaviour(enemy, *links);
+    EXPECT_THAT(lines, ElementsAre());
+}
+
+TEST_F(LevelFileTest, AHeaderIsBuiltLikeAnyOtherEntry) {
+    const Object* built = creator->ProcessHeader(Entry(R"({"Signpost": {"count": {"value": "4", "type": "int"}}})"), 0);
+    ASSERT_TRUE(built && built->Get<Signpost>());
+    EXPECT_EQ(built->Get<Signpost>()->count, 4);
+    EXPECT_TRUE(built->Get<SpawnedDeletable>());
+}
+
+TEST_F(LevelFileTest, TheSimpleSaveWritesNothing) {
+    const auto folder = std::filesystem::temp_directory_path() / "huemend-simple-save";
+    std::vector<std::string> lines;
+    const Log::Listener listener([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    creator->SimpleSaveLevel(folder.string());
+    EXPECT_THAT(lines, ElementsAre("[LevelCreator] Saving to " + folder.string(), "[LevelCreator] Save cancelled"));
+    EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
 TEST_F(LevelFileTest, VectorsNeedTheirParenthesesAndColoursDoNot) {
     EXPECT_EQ(TypeConverters::GetVector3("(1.5, 2)"), Vec3(1.5f, 2.f, 0.f));
     EXPECT_EQ(TypeConverters::GetVector2("1.5, 2"), Vec2(0.f));

@@ -2,12 +2,16 @@
 
 #include "actors/bees/BeeScript.h"
 #include "core/prefs/PPrefWrapper.h"
+#include "core/sound/SoundManager.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Template.h"
 #include "engine/window/Display.h"
+#include "level/flow/LevelCamera.h"
 #include "level/flow/SceneManager.h"
 #include "level/flow/Transition.h"
 #include "support/LevelTest.h"
 #include "ui/overlays/RestartWorldLevelScript.h"
+#include "visuals/backdrops/GradientTexture.h"
 
 using namespace game;
 
@@ -31,6 +35,37 @@ TEST_F(LevelLoaderTest, NamesThatLeadNowhereLeadBackToTheMenu) {
     Scenes::Open("LoadingScene");
     EXPECT_TRUE(StepUntilIn("LevelSelectionCircle"));
     EXPECT_EQ(SaveManager::GetViewingStory(), "");
+}
+
+TEST_F(LevelLoaderTest, ALaterManagerCreatorRemakesOnlyTheManagersThatWent) {
+    std::vector<std::string> made;
+    const Log::Listener listener([&](Log::Level, std::string_view line) {
+        if (line.starts_with("[Manager Creator] Created Manager: ")) made.emplace_back(line.substr(35));
+    });
+    const Template creator{"Prefabs/Managers/ManagerCreator"};
+    Instantiate(creator);
+    StepFrames();
+    const size_t all = made.size();
+    EXPECT_GE(all, 4u);
+    Instantiate(creator);
+    StepFrames();
+    EXPECT_EQ(made.size(), all);
+    SoundManager::Instance()->GetObject()->DestroyNow();
+    Instantiate(creator);
+    StepFrames();
+    EXPECT_THAT(made, testing::ElementsAre(testing::_, testing::_, testing::_, testing::_, "SoundManager"));
+}
+
+TEST_F(LevelLoaderTest, ACameraLeftByARestartGoesAndTakesNoBackdropWithIt) {
+    Object* restartCamera = Object::Create("RestartCamera");
+    restartCamera->Add<Camera>();
+    const Ref backdrop = Object::Create("Backdrop", restartCamera)->Add<GradientTexture>();
+    LevelCamera::TakeOver(*Scenes::Active());
+    EXPECT_FALSE(World::FindByName("RestartCamera"));
+    ASSERT_TRUE(backdrop);
+    EXPECT_EQ(backdrop->GetObject()->Parent(), nullptr);
+    StepSeconds(0.3f);
+    EXPECT_TRUE(backdrop);
 }
 
 TEST_F(LevelLoaderTest, TheLoadingCameraStaysAndIsFittedToAThinScreenOnlyOnce) {
@@ -62,6 +97,37 @@ TEST_F(LevelLoaderTest, ARestartComesBackToTheStagesCurrentLevelWithoutItsTitle)
     EXPECT_EQ(GameControl::Instance()->bees.size(), 2u);
     EXPECT_GT(BlueBeeX(), 0.f);
     EXPECT_FALSE(PPrefWrapper::HasKey("RESTARTLEVEL"));
+}
+
+TEST_F(LevelLoaderTest, ARestartAtTheEndOfAStagePlaysItsCurrentLevelAgain) {
+    ChooseStage(1, 1, {"Yard", "YardAtDusk"});
+    ASSERT_TRUE(Enter());
+    std::shared_ptr<Transition> transition;
+    LevelSequence::Instance()->TransitionToNextLevel(true, 0.f, transition);
+    StepSeconds(1.f);
+    const Ref old = GameControl::Instance();
+    RestartWorldLevelScript::RestartLevelAtEndStage();
+    EXPECT_TRUE(StepUntil([&old] {
+        const GameControl* control = GameControl::Instance();
+        return !old && control && control->GetCanDraw();
+    }));
+    EXPECT_GT(BlueBeeX(), 0.f) << "the second level has its blue bee on the right";
+    EXPECT_EQ(Time::Scale(), 1.f);
+}
+
+TEST_F(LevelLoaderTest, ARestartFromTheWonOverlayPlaysTheLevelJustWonAgain) {
+    ChooseStage(1, 1, {"Yard", "YardAtDusk"});
+    ASSERT_TRUE(Enter());
+    std::shared_ptr<Transition> transition;
+    LevelSequence::Instance()->TransitionToNextLevel(true, 0.f, transition);
+    StepSeconds(1.f);
+    const Ref old = GameControl::Instance();
+    RestartWorldLevelScript::RestartLevelAtEndLevel();
+    EXPECT_TRUE(StepUntil([&old] {
+        const GameControl* control = GameControl::Instance();
+        return !old && control && control->GetCanDraw();
+    }));
+    EXPECT_LT(BlueBeeX(), 0.f);
 }
 
 TEST_F(LevelLoaderTest, ALevelReadInAdvanceMovesIntoPlace) {

@@ -41,6 +41,16 @@ TEST_F(LevelObjectsTest, ActiveObjectsBeginInOrderOnceThereAreEnough) {
     EXPECT_THAT(begun, ElementsAre(-150, 0, 700, 1000));
 }
 
+TEST_F(LevelObjectsTest, TheFirstOfAKindIsHandedOnOnlyWhenThereIsOne) {
+    int calls = 0;
+    EXPECT_EQ(LevelSerializable::GetFirstOf<Starter>([&](Starter*) { ++calls; }), nullptr);
+    auto* starter = Spawn<Starter>();
+    starter->GetObject()->SetTag("Blue");
+    EXPECT_EQ(LevelSerializable::GetFirstOf<Starter>([&](Starter* found) { calls += found == starter; }), starter);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(starter->GetTags(), "tag=Blue");
+}
+
 TEST_F(LevelObjectsTest, AnIdIsGivenOnceAndMustBeThereWhileActive) {
     auto* object = Spawn<Starter>();
     EXPECT_THROW(object->GetUniqueId(), std::invalid_argument);

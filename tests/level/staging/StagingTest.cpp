@@ -51,6 +51,15 @@ TEST_F(StagingTest, DrawingIsOffFromTheFirstMaskUntilTheThirdStepEnds) {
     EXPECT_TRUE(control->GetCanDraw());
 }
 
+TEST_F(StagingTest, TheLevelStateStartsGreyAndStepsToColour) {
+    auto* manager = staging->Get<LevelManager>();
+    manager->NextState();
+    EXPECT_EQ(manager->state, LevelManager::LevelState::COLOR);
+    manager->InitLevel();
+    EXPECT_EQ(manager->state, LevelManager::LevelState::MONO);
+    manager->DestroyCrystalCallback();
+}
+
 TEST_F(StagingTest, ASpriteOnAChangingCanvasIsLiftedUntilTheLastStepEnds) {
     const Object* lifted = staging->FindBelow("Lifted");
     const auto* sprite = lifted->Get<SpriteRenderer>();

@@ -13,6 +13,12 @@ namespace game {
 
 using ColourTools::SetSpriteAlphaRecursive;
 
+namespace {
+
+constexpr float kGlareFade = 0.8f;  ///< Seconds in which the crystal's glare gives way to its memory.
+
+}  // namespace
+
 REGISTER_COMPONENT(StoryPost3Script, StoryBase);
 
 Routine StoryPost3Script::Play() {
@@ -48,13 +54,15 @@ Routine StoryPost3Script::TouchCrystal() {
     co_await Seconds(0.8f);
     Tweens::To(glare, glare->Brightness, 20.f, 0.7f);
     co_await Seconds(0.1f);
-    FadeOut(flash, 0.8f);
+    FadeOut(flash, kGlareFade);
     co_await Seconds(0.2f);
 }
 
 Routine StoryPost3Script::RememberMorning() {
     Object* morning = BeginPart("Part4");
-    SetSpriteAlphaRecursive(morning, 1.f);
+    // It comes up through the glare as that fades, rather than cutting it off.
+    SetSpriteAlphaRecursive(morning, 0.f);
+    FadeIn(morning, kGlareFade);
     MoveBy(morning, {-1.f, 0.f}, 3.f);
     co_await Seconds(3.f);
 
