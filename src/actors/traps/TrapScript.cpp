@@ -86,16 +86,18 @@ void TrapScript::BuildPostsAndMist(Vec2 from, Vec2 to) {
     NumSpritesToSpawn = PostCountFor(glm::distance(from, to));
     const int last = NumSpritesToSpawn - 1;
     const Vec2 inset = Normalized(to - from) * kEndPostInset;
+    // All the mist goes in front of the frontmost post: mist sorted between the posts would cost a draw call for each.
+    const int mistOrder = ActorTools::DepthOrder(_mainCamera, std::min(from.y, to.y)) + 1;
     for (int i = 0; i <= last; ++i) {
         const Vec2 at = Lerp(from, to, InverseLerp(0.f, static_cast<float>(last), static_cast<float>(i)));
-        AddMist(at);
+        AddMist(at, mistOrder);
         AddPost(i == 0 ? at + inset : i == last ? at - inset : at);
     }
 }
 
-void TrapScript::AddMist(Vec2 at) {
+void TrapScript::AddMist(Vec2 at, int sortingOrder) {
     auto* mist = Instantiate(_mistPrefab, {.parent = GetObject(), .position = WithZ(at)})->Get<ParticleSystem>();
-    mist->SetSortingOrder(ActorTools::DepthOrder(_mainCamera, at.y));
+    mist->SetSortingOrder(sortingOrder);
     _mistList.emplace_back(mist);
 }
 

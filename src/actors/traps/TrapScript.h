@@ -55,7 +55,7 @@ private:
 
     void BuildHitBox(Vec2 from, Vec2 to);
     void BuildPostsAndMist(Vec2 from, Vec2 to);
-    void AddMist(Vec2 at);
+    void AddMist(Vec2 at, int sortingOrder);
     void AddPost(Vec2 at);
     void SetRaised(bool raised, FenceAniTrigger show);
 
