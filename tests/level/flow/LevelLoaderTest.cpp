@@ -20,6 +20,22 @@ namespace {
 class LevelLoaderTest : public LevelTest {
 protected:
     static float BlueBeeX() { return GameControl::Instance()->GetBee("Blue")->GetTransform()->Position().x; }
+
+    /// Wins the first of a two-level stage, restarts by `restart` while the second pans in, and waits for the level
+    /// that the restart brings to be ready to draw.
+    bool RestartWhileTheNextLevelComes(void (*restart)()) {
+        ChooseStage(1, 1, {"Yard", "YardAtDusk"});
+        if (!Enter()) return false;
+        std::shared_ptr<Transition> transition;
+        LevelSequence::Instance()->TransitionToNextLevel(true, 0.f, transition);
+        StepSeconds(1.f);
+        const Ref old = GameControl::Instance();
+        restart();
+        return StepUntil([&old] {
+            const GameControl* control = GameControl::Instance();
+            return !old && control && control->GetCanDraw();
+        });
+    }
 };
 
 TEST_F(LevelLoaderTest, NamesThatLeadNowhereLeadBackToTheMenu) {
@@ -100,33 +116,13 @@ TEST_F(LevelLoaderTest, ARestartComesBackToTheStagesCurrentLevelWithoutItsTitle)
 }
 
 TEST_F(LevelLoaderTest, ARestartAtTheEndOfAStagePlaysItsCurrentLevelAgain) {
-    ChooseStage(1, 1, {"Yard", "YardAtDusk"});
-    ASSERT_TRUE(Enter());
-    std::shared_ptr<Transition> transition;
-    LevelSequence::Instance()->TransitionToNextLevel(true, 0.f, transition);
-    StepSeconds(1.f);
-    const Ref old = GameControl::Instance();
-    RestartWorldLevelScript::RestartLevelAtEndStage();
-    EXPECT_TRUE(StepUntil([&old] {
-        const GameControl* control = GameControl::Instance();
-        return !old && control && control->GetCanDraw();
-    }));
+    ASSERT_TRUE(RestartWhileTheNextLevelComes(&RestartWorldLevelScript::RestartLevelAtEndStage));
     EXPECT_GT(BlueBeeX(), 0.f) << "the second level has its blue bee on the right";
     EXPECT_EQ(Time::Scale(), 1.f);
 }
 
 TEST_F(LevelLoaderTest, ARestartFromTheWonOverlayPlaysTheLevelJustWonAgain) {
-    ChooseStage(1, 1, {"Yard", "YardAtDusk"});
-    ASSERT_TRUE(Enter());
-    std::shared_ptr<Transition> transition;
-    LevelSequence::Instance()->TransitionToNextLevel(true, 0.f, transition);
-    StepSeconds(1.f);
-    const Ref old = GameControl::Instance();
-    RestartWorldLevelScript::RestartLevelAtEndLevel();
-    EXPECT_TRUE(StepUntil([&old] {
-        const GameControl* control = GameControl::Instance();
-        return !old && control && control->GetCanDraw();
-    }));
+    ASSERT_TRUE(RestartWhileTheNextLevelComes(&RestartWorldLevelScript::RestartLevelAtEndLevel));
     EXPECT_LT(BlueBeeX(), 0.f);
 }
 
