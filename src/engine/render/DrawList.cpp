@@ -8,6 +8,14 @@ namespace {
 /// How many batches back a submission may be moved to join one like itself.
 constexpr size_t kLookBack = 24;
 
+/// How much finer than it asks for a submission may be drawn, so that pictures of one page at different sizes on the
+/// screen share a call. Finer rather than coarser: a little more detail than the pixels hold shows less than a blur.
+constexpr int kSharedHalvings = 1;
+
+bool CanShare(const DrawList::Batch& batch, int halvings) {
+    return std::max(batch.coarsest, halvings) - std::min(batch.halvings, halvings) <= kSharedHalvings;
+}
+
 bool Covers(const DrawList::Batch& batch, const Rect& bounds) {
     return std::ranges::any_of(batch.covered, [&](const Rect& other) { return other.Overlaps(bounds); });
 }
@@ -140,18 +148,23 @@ int DrawList::HalvingsFor(const Paint& paint, std::span<const PackedVertex> vert
 }
 
 // Two things that do not overlap may be painted in either order, so a submission can pass under the batches that it
-// does not touch. That keeps scenery in one call although actors are sorted in between.
+// does not touch. That keeps scenery in one call although actors are sorted in between. A camera that zooms moves
+// pictures between sizes, so neighbouring sizes share too.
 DrawList::Batch& DrawList::BatchFor(const Texture* texture, int halvings, const Material::Bindings& bindings,
                                     const Rect& bounds) {
     for (size_t back = 1; back <= std::min(_batchCount, kLookBack); ++back) {
         Batch& batch = _batches[_batchCount - back];
-        if (batch.texture == texture && batch.halvings == halvings && *batch.bindings == bindings) return batch;
+        if (batch.texture == texture && *batch.bindings == bindings && CanShare(batch, halvings)) {
+            batch.halvings = std::min(batch.halvings, halvings);
+            batch.coarsest = std::max(batch.coarsest, halvings);
+            return batch;
+        }
         if (Covers(batch, bounds)) break;
     }
     if (_batchCount == _batches.size()) _batches.emplace_back();
     Batch& batch = _batches[_batchCount++];
     batch.texture = texture;
-    batch.halvings = halvings;
+    batch.halvings = batch.coarsest = halvings;
     batch.bindings = &bindings;
     batch.indices.clear();
     batch.covered.clear();

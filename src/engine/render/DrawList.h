@@ -47,6 +47,7 @@ public:
     struct Batch {
         const Texture* texture = nullptr;
         int halvings = 0;  ///< Which of the texture's sizes to draw from.
+        int coarsest = 0;  ///< The most halvings that any of its submissions would have been drawn with.
         const Material::Bindings* bindings = nullptr;
         std::vector<std::uint32_t> indices;
         std::vector<Rect> covered;  ///< The bounds of each submission.
