@@ -1,3 +1,6 @@
+#include <map>
+#include <ranges>
+
 #include "core/strings/InitTMP.h"
 #include "core/strings/StringManager.h"
 #include "core/strings/qm_string.h"
@@ -73,6 +76,24 @@ TEST_P(EveryLineFitsTest, EveryBubbleFitsTheScreen) {
             EXPECT_LE(width, static_cast<float>(Screen::Width())) << Where(language, line) << ": " << text.GetText();
         }
     });
+}
+
+// A last line of one short word under a long one reads as an afterthought.
+TEST_P(EveryLineFitsTest, ABalloonOfSeveralLinesKeepsThemAboutEven) {
+    SingleDialogObject* bubble = World::Find<SingleDialogObject>();
+    const Text& text = *bubble->GetObject()->FindBelow("Text")->Get<Text>();
+    int wrapped = 0;
+    for (const std::string& line : Named([](std::string_view name) { return name.starts_with("D_"); })) {
+        ASSERT_TRUE(bubble->PopulateDialogHolder(nullptr, {.TextId = line}));
+        const TextLayout& layout = text.Typeset();
+        if (layout.lineCount < 2) continue;
+        ++wrapped;
+        std::map<float, int> glyphsOnLine;  // By baseline.
+        for (const PlacedGlyph& glyph : layout.glyphs) ++glyphsOnLine[glyph.origin.y];
+        const int longest = std::ranges::max(glyphsOnLine | std::views::values);
+        EXPECT_GE(3 * glyphsOnLine.begin()->second, longest) << line << ": " << text.GetText();
+    }
+    EXPECT_GT(wrapped, 10);
 }
 
 TEST_P(EveryLineFitsTest, EveryTutorialStepFitsItsCardOnTheScreen) {

@@ -57,6 +57,26 @@ int Utf16Length(std::string_view text) {
     return length;
 }
 
+/// Steps of the search for a balloon's width; each lays the words out once, and a few suffice within a pixel or two.
+constexpr int kBalancingSteps = 7;
+
+/// Wraps the words at the narrowest width that takes no more lines than `widest` does and cuts no word, so that a
+/// balloon of two or more lines has them about even and never ends on one lonely word.
+void WrapEvenly(Text& text, float widest) {
+    RectTransform& rect = *text.GetRect();
+    rect.SetSize({widest, 0.f});
+    const int lines = text.Typeset().lineCount;
+    if (lines < 2 || !text.Style.wrap) return;
+    float fits = widest, tooNarrow = widest / static_cast<float>(lines);
+    for (int step = 0; step < kBalancingSteps; ++step) {
+        const float width = (fits + tooNarrow) / 2.f;
+        rect.SetSize({width, 0.f});
+        const TextLayout& layout = text.Typeset();
+        (layout.lineCount > lines || layout.overflows ? tooNarrow : fits) = width;
+    }
+    rect.SetSize({fits, 0.f});
+}
+
 /// The room that words of that size need, in pixels.
 Vec2 RoomFor(Vec2 words, Vec2 screen) {
     const bool thin = GeneralTools::IsSuperThinScreen();
@@ -112,7 +132,7 @@ void SingleDialogObject::Measure() {
     _text->Style.size = FontSizeMultiplier * kBalloonScreenHeight;
     _text->Style.italic = Italics;
     _text->Style.wrap = StringManager::Instance()->GetCurrentLangId() != Language::JAPANESE;
-    _text->GetRect()->SetSize({kLongestLine, 0.f});
+    WrapEvenly(*_text, kLongestLine);
     const Vec2 words = _text->Bounds().Size();
     _balloon->SetSize(words + kBalloonPadding);
     _balloon->GetTransform()->SetLocalScale(Vec3(wide ? scale * kWideScreenZoom : scale));
