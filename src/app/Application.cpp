@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "core/prefs/SaveManager.h"
+#include "engine/base/Memory.h"
 #include "engine/base/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -24,6 +25,10 @@ void ConfigurePlatform(const Options& options) {
     platform::Settings::Load(*settings);
     if (!options.settings.empty()) platform::Settings::Override(options.settings);
     platform::LocalStoreClient::InstallIfConfigured();
+}
+
+Application::Application(Display& display) : _display(display) {
+    Memory::HandBackLargeBlocks();
 }
 
 Application::~Application() {

@@ -17,7 +17,7 @@ void ConfigurePlatform(const Options& options);
 
 class Application {
 public:
-    explicit Application(Display& display) : _display(display) {}
+    explicit Application(Display& display);
     ~Application();
 
     /// Loads that scene, or the game's first for an empty name. Throws when it is missing or broken.
