@@ -5,8 +5,9 @@
 namespace engine::Memory {
 namespace {
 
-/// The allocator's own first choice, which it would otherwise raise as it sees large blocks freed.
-constexpr int kLargeBlockBytes = 128 << 10;
+/// A picture of 512 by 512 and more. The buffers that each frame asks for and frees again are smaller and stay for
+/// reuse: mapped fresh every frame, they cost a twelfth of the frame without a graphics card.
+constexpr int kLargeBlockBytes = 1 << 20;
 
 }  // namespace
 
