@@ -72,6 +72,13 @@ void DeviceTextures::LoadPicturesOf(const DrawList& list) {
         const Twin* twin;
         std::unique_ptr<BandReader> reader;
     };
+    // What the list draws counts as drawn now, so that making room for it never drops any of it.
+    size_t incoming = 0;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.texture) incoming += MissingBytes(*batch.texture, batch.halvings, TwinOf(*batch.texture));
+    }
+    DropUndrawnBeyond(kPictureBudgetBytes - std::min(incoming, kPictureBudgetBytes));
+
     std::vector<Reading> readings;
     for (int halvings = 0; halvings <= DrawList::kMaxHalvings; ++halvings) {
         for (const DrawList::Batch& batch : list.Batches()) {
@@ -105,16 +112,36 @@ unsigned DeviceTextures::FramebufferOf(const Texture& renderTarget) {
 }
 
 void DeviceTextures::EndFrame() {
-    size_t bytes = 0;
-    Twin* oldest = nullptr;
     for (auto& [texture, twin] : _twins) {
         if (twin.owner.expired()) Free(twin);
-        bytes += twin.reloadableBytes;
-        if (twin.reloadableBytes > 0 && (!oldest || twin.lastFrame < oldest->lastFrame)) oldest = &twin;
     }
-    if (bytes > kPictureBudgetBytes && oldest->lastFrame + kRecentFrames < _frame) Free(*oldest);
     std::erase_if(_twins, [](const auto& entry) { return entry.second.owner.expired(); });
+    DropUndrawnBeyond(kPictureBudgetBytes);
     ++_frame;
+}
+
+void DeviceTextures::DropUndrawnBeyond(size_t budget) {
+    for (;;) {
+        size_t bytes = 0;
+        Twin* oldest = nullptr;
+        for (auto& [texture, twin] : _twins) {
+            bytes += twin.reloadableBytes;
+            const bool droppable = twin.reloadableBytes > 0 && twin.lastFrame + kRecentFrames < _frame;
+            if (droppable && (!oldest || twin.lastFrame < oldest->lastFrame)) oldest = &twin;
+        }
+        if (bytes <= budget || !oldest) return;
+        Free(*oldest);
+    }
+}
+
+size_t DeviceTextures::MissingBytes(const Texture& texture, int halvings, const Twin& twin) {
+    if (texture.GetKind() != Texture::Kind::File) return 0;
+    size_t bytes = 0;
+    for (int size = halvings; size <= DrawList::kMaxHalvings && twin.ids[size] == 0; ++size) {
+        const IVec2 side = SizeAfter(size, texture);
+        bytes += sizeof(Rgba8) * side.x * side.y;
+    }
+    return bytes;
 }
 
 DeviceTextures::Twin& DeviceTextures::Require(const Texture& texture, int halvings) {

@@ -22,7 +22,7 @@ public:
     /// To the active texture unit.
     void Bind(const Texture& texture, int halvings);
     unsigned FramebufferOf(const Texture& renderTarget);
-    /// Frees what has lost its owner, and the picture longest unused when there are too many.
+    /// Frees what has lost its owner, and the pictures longest undrawn while there are too many.
     void EndFrame();
 
 private:
@@ -44,6 +44,11 @@ private:
     /// False when the picture is done.
     static bool UploadNextBand(BandReader& reader, const Twin& twin);
     static void Free(Twin& twin);
+    /// Frees pictures from files, longest undrawn first, until they take no more than `budget` bytes; never one drawn
+    /// in the last few frames, so that a busy scene does not read its pictures again and again.
+    void DropUndrawnBeyond(size_t budget);
+    /// What `AllocateFrom` would add for that size and the smaller ones.
+    static size_t MissingBytes(const Texture& texture, int halvings, const Twin& twin);
     Twin& TwinOf(const Texture& texture);
 
     std::unordered_map<const Texture*, Twin> _twins;
