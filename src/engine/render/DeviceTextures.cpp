@@ -41,6 +41,11 @@ IVec2 SizeAfter(int halvings, const Texture& texture) {
     return glm::max(texture.Size() >> halvings, 1);
 }
 
+size_t BytesAfter(int halvings, const Texture& texture) {
+    const IVec2 size = SizeAfter(halvings, texture);
+    return sizeof(Rgba8) * size.x * size.y;
+}
+
 /// Into the bound texture.
 void WriteRows(int y, IVec2 size, GLenum format, const void* pixels) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size.x, size.y, format, GL_UNSIGNED_BYTE, pixels);
@@ -138,8 +143,7 @@ size_t DeviceTextures::MissingBytes(const Texture& texture, int halvings, const 
     if (texture.GetKind() != Texture::Kind::File) return 0;
     size_t bytes = 0;
     for (int size = halvings; size <= DrawList::kMaxHalvings && twin.ids[size] == 0; ++size) {
-        const IVec2 side = SizeAfter(size, texture);
-        bytes += sizeof(Rgba8) * side.x * side.y;
+        bytes += BytesAfter(size, texture);
     }
     return bytes;
 }
@@ -159,9 +163,8 @@ DeviceTextures::Twin& DeviceTextures::Require(const Texture& texture, int halvin
 int DeviceTextures::AllocateFrom(const Texture& texture, int halvings, Twin& twin) {
     int end = halvings;
     for (; end <= DrawList::kMaxHalvings && twin.ids[end] == 0; ++end) {
-        const IVec2 size = SizeAfter(end, texture);
-        twin.ids[end] = Allocate(texture, size);
-        twin.reloadableBytes += sizeof(Rgba8) * size.x * size.y;
+        twin.ids[end] = Allocate(texture, SizeAfter(end, texture));
+        twin.reloadableBytes += BytesAfter(end, texture);
     }
     return end;
 }
