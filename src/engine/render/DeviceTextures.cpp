@@ -7,6 +7,7 @@
 
 #include "engine/base/Guarded.h"
 #include "engine/render/BandReader.h"
+#include "engine/render/TargetSwitch.h"
 
 namespace engine {
 namespace {
@@ -55,12 +56,14 @@ void WriteRows(int y, IVec2 size, GLenum format, const void* pixels) {
 GLuint MakeClearFramebuffer(GLuint texture) {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    FinishBeforeSwitchingTarget();
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     glClearColor(0.f, 0.f, 0.f, 0.f);
     glClear(GL_COLOR_BUFFER_BIT);
+    FinishBeforeSwitchingTarget();
     glBindFramebuffer(GL_FRAMEBUFFER, previous);
     return framebuffer;
 }

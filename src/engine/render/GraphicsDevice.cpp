@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Shader.h"
+#include "engine/render/TargetSwitch.h"
 
 namespace engine {
 namespace {
@@ -163,7 +164,10 @@ const GraphicsDevice::Program& GraphicsDevice::Twin(const Shader& shader) {
 }
 
 void GraphicsDevice::Bind(const Surface& surface) {
-    glBindFramebuffer(GL_FRAMEBUFFER, surface.target ? _textures.FramebufferOf(*surface.target) : 0);
+    const unsigned framebuffer = surface.target ? _textures.FramebufferOf(*surface.target) : 0;
+    if (framebuffer != _framebuffer) FinishBeforeSwitchingTarget();
+    _framebuffer = framebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(surface.corner.x, surface.corner.y, surface.size.x, surface.size.y);
 }
 

@@ -53,6 +53,7 @@ private:
     TexturePtr _white;
     std::vector<std::uint32_t> _indices;
     unsigned _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0;
+    unsigned _framebuffer = 0;  ///< Bound by the last `Bind(surface)`.
     float _seconds = 0.f;
     int _drawCalls = 0;
 };
