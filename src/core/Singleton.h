@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "engine/base/Found.h"
 #include "engine/scene/World.h"
 
 namespace game {
@@ -10,11 +11,11 @@ namespace game {
 template <class T, class Base = Component>
 class Singleton : public Base {
 public:
-    /// The first T found on an active object, remembered until it is destroyed. Null when there is none: it is never
-    /// created.
-    static T* Instance() {
+    /// The first T found on an active object, remembered until it is destroyed. Empty when there is none: it is never
+    /// created, and using it then throws with the class's name.
+    static Found<T> Instance() {
         if (!instance) instance = World::Find<T>();
-        return instance;
+        return FoundInstance(instance.Get());
     }
 
 private:

@@ -94,7 +94,7 @@ void MMPainter::RegisterKeyBindings() {
         {Key::E, Key::None, once(DrawMode::MirrorHorizontal), "Mirror Horizontal"},
         {Key::Tab, Key::None,
          [] {
-             if (auto* texts = MMToolDisplayText::Instance()) texts->ToggleHelpText();
+             if (auto texts = MMToolDisplayText::Instance()) texts->ToggleHelpText();
          },
          "Help"},
         {Key::W, Key::None, mode(DrawMode::FlipCell), "FlipCell"},
@@ -127,7 +127,7 @@ void MMPainter::OnStart() {
         _colourPicker->SetColour(_colourPickerColour);
         _colourPicker->GetObject()->SetActive(false);
     }
-    if (auto* texts = MMToolDisplayText::Instance()) texts->SetHelpText(HelpText());
+    if (auto texts = MMToolDisplayText::Instance()) texts->SetHelpText(HelpText());
     FitCamera();
     ShowStatus();
 }
@@ -202,7 +202,7 @@ MMTriangle* MMPainter::InstantiateTriangleObject(Type type, Vec2 position, const
 void MMPainter::FitCamera() const {
     Camera* camera = Camera::Main();
     if (!camera || camera->Aspect() <= 0.f) return;
-    auto* texts = MMToolDisplayText::Instance();
+    auto texts = MMToolDisplayText::Instance();
     const bool upright = camera->Aspect() < 1.f;
     const bool panelsOpen = (texts && texts->IsHelpOn()) || (_colourPicker && _colourPicker->GetObject()->IsActive());
     if (texts) texts->ArrangePanels(upright, _colourPicker ? _colourPicker->GetObject() : nullptr);
@@ -247,7 +247,7 @@ void MMPainter::EndAction() {
 void MMPainter::SetDrawMode(DrawMode newMode, bool flashText) {
     if (newMode != _currentDrawMode) EndAction();
     if (flashText) {
-        if (auto* texts = MMToolDisplayText::Instance()) texts->FlashText(Upper(EnumName(newMode)));
+        if (auto texts = MMToolDisplayText::Instance()) texts->FlashText(Upper(EnumName(newMode)));
     }
     _currentDrawMode = newMode;
 }
@@ -277,7 +277,7 @@ void MMPainter::ToggleColourPicker() {
 }
 
 void MMPainter::ShowStatus() const {
-    auto* texts = MMToolDisplayText::Instance();
+    auto texts = MMToolDisplayText::Instance();
     if (!texts) return;
     const std::vector<MMTriangle*> cells = CellsInOrder();
     const auto walkable = std::ranges::count_if(cells, &MMTriangle::IsWalkable);

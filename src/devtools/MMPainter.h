@@ -41,7 +41,7 @@ public:
     };
 
     static void Describe(Fields<MMPainter>& fields);
-    static MMPainter* Instance() { return _instance ? &*_instance : nullptr; }
+    static Found<MMPainter> Instance() { return FoundInstance(_instance.Get()); }
 
     /// The painting's file, beside the working folder.
     static std::filesystem::path SaveFile();

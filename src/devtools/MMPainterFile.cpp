@@ -67,7 +67,7 @@ void MMPainter::SaveLevel() {
             {"tag", object->Tag()},
             {"layer", object->Layer()}};
     }
-    auto* texts = MMToolDisplayText::Instance();
+    auto texts = MMToolDisplayText::Instance();
     const std::filesystem::path path = SaveFile();
     if (const std::optional<std::string> failure = ToolFiles::WriteText(path, file.dump(2))) {
         Log::Warning("{} Could not save the painting: {}", kLogTag, *failure);
@@ -107,7 +107,7 @@ std::optional<std::string> MMPainter::CheckSavedFile(const Json& file) const {
 }
 
 void MMPainter::LoadLevel() {
-    auto* texts = MMToolDisplayText::Instance();
+    auto texts = MMToolDisplayText::Instance();
     const auto fail = [texts](const std::string& reason) {
         Log::Warning("{} Could not load the painting: {}", kLogTag, reason);
         if (texts) texts->FlashSaveText(fmt::format("Not loaded: {}", reason), true);

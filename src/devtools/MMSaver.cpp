@@ -37,7 +37,7 @@ void Tell(const std::string& text, bool isFailure = false) {
         Log::Warning("{} {}", kLogTag, text);
     else
         Log::Info("{} {}", kLogTag, text);
-    if (auto* texts = MMToolDisplayText::Instance()) texts->FlashSaveText(text, isFailure);
+    if (auto texts = MMToolDisplayText::Instance()) texts->FlashSaveText(text, isFailure);
 }
 
 std::filesystem::path NumberedFile(const char* stem, int number, const char* extension) {

@@ -9,8 +9,8 @@ namespace game {
 template <class T, class Base = Component>
 class OnePerScene : public Base {
 public:
-    /// Null when the scene has none. Its object may be switched off.
-    static T* Instance() { return _instance; }
+    /// Empty when the scene has none. Its object may be switched off.
+    static Found<T> Instance() { return FoundInstance(_instance.Get()); }
 
 protected:
     /// For the creation hook. False when this is the twin, which is then on its way out.

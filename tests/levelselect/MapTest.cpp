@@ -146,12 +146,12 @@ TEST_F(MapTest, EachScrollerFindsItsNearestSnapAndTheFirstOfTwoAsNearAsEachOther
          }},
         {"WalkingMenu",
          [] {
-             auto* s = MenuLevelSelectController::Instance();
+             auto s = MenuLevelSelectController::Instance();
              return Snaps{s->CameraSnapPositions, [s](Vec3 p, int& i) { return s->GetClosestSnap(p, i); }};
          }},
         {"CircleMenu", [] {
              // Its circles turn without snap points of their own; a designer may still give it some.
-             auto* s = CircleSwipeController::Instance();
+             auto s = CircleSwipeController::Instance();
              for (const float x : {-30.f, 30.f}) {
                  Object* snap = Object::Create("Snap");
                  snap->GetTransform()->SetPosition(Vec2(x, 5.f));
@@ -175,7 +175,7 @@ TEST_F(MapTest, EachScrollerFindsItsNearestSnapAndTheFirstOfTwoAsNearAsEachOther
 TEST_F(MapTest, TheWalkingScrollerJumpsToAWorldByNumberAndStepsTowardsADrag) {
     Win(20);
     OpenMap(0, "WalkingMenu");
-    auto* scroller = MenuLevelSelectController::Instance();
+    auto scroller = MenuLevelSelectController::Instance();
     scroller->SetCameraPosition(2);
     StepSeconds(0.7f);
     EXPECT_EQ(MenuCamera::Position(), PlaceOf("World3"));
@@ -379,7 +379,7 @@ TEST_F(MapTest, CircleOperationsDoNothingWithoutCirclesOrItems) {
     Win(3);
     OpenMap();
     auto* swipe = Spawn<CircleSwipeController>();
-    auto* controller = ClickLevelSelect::Instance();
+    auto controller = ClickLevelSelect::Instance();
     for (CircularLevelSelect* circle : {static_cast<CircularLevelSelect*>(nullptr), Spawn<CircularLevelSelect>()}) {
         swipe->SetCurrentCircularSelector(circle);
         controller->WorldCameraCircleSelects = {circle};

@@ -29,7 +29,7 @@ TEST_F(HeadsUpDisplay, PauseWaitsForTheEndOfAWinAndTheDisplayReturnsAfterIt) {
     EXPECT_EQ(Time::Scale(), 1.f);
 
     int presses = 0;
-    PlayingCanvasScript::OnClickPlayButtonDel.Subscribe(GameControl::Instance(), [&](bool) { ++presses; });
+    PlayingCanvasScript::OnClickPlayButtonDel.Subscribe(GameControl::Instance().Get(), [&](bool) { ++presses; });
     GameControl::Instance()->IsWinning = false;
     Press(Key::Escape);
     StepSeconds(0.6f);

@@ -57,8 +57,7 @@ void BeeScript::Describe(Fields<BeeScript>& fields) {
 
 void BeeScript::OnCreate() {
     Object* self = GetObject();
-    Object* sprite = self->FindChild("Sprite");
-    if (!sprite) throw std::runtime_error("a bee needs a child named Sprite");
+    const Found<Object> sprite = self->FindChild("Sprite");
     _beeSprite = sprite->Get<SpriteRenderer>();
     _beeAnimator = sprite->Get<Animator>();
     _beeFeedback = self->GetInChildren<FeedbackScript>();

@@ -51,7 +51,7 @@ float& AxisOf(Value& value, int axis) {
 
 std::optional<AnimatedField> AnimatedField::Find(Object& root, std::string_view target) {
     const size_t colon = target.find(':');
-    const Object* object = colon == target.npos ? &root : root.FindChild(target.substr(0, colon));
+    const Object* object = colon == target.npos ? &root : root.FindChild(target.substr(0, colon)).Get();
     std::string_view rest = colon == target.npos ? target : target.substr(colon + 1);
 
     const bool namesClass = !rest.empty() && std::isupper(static_cast<unsigned char>(rest.front()));

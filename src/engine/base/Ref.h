@@ -6,6 +6,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/base/Found.h"
+
 namespace engine {
 
 /// Watches one `Referable` without knowing its type. Callbacks, tweens and routines end with their owner.
@@ -64,6 +66,9 @@ public:
     template <class Derived>
     requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Ref(const Ref<Derived>& other)
         : Ref(other.Get()) {}
+    /// Keeps what a lookup found.
+    template <class Derived>
+    requires std::convertible_to<Derived*, T*> Ref(const Found<Derived>& found) : Ref(found.Get()) {}
 
     T* Get() const { return _life.IsAlive() ? _target : nullptr; }
     operator T*() const { return Get(); }
@@ -83,5 +88,8 @@ private:
     T* _target = nullptr;
     Owner _life;
 };
+
+template <class T>
+Ref(const Found<T>&) -> Ref<T>;
 
 }  // namespace engine

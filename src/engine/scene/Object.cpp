@@ -1,5 +1,7 @@
 #include "engine/scene/Object.h"
 
+#include <fmt/format.h>
+
 #include <deque>
 #include <stdexcept>
 
@@ -143,18 +145,24 @@ void Object::AppendTree(std::vector<Object*>& objects, Search search) {
     }
 }
 
-Object* Object::FindChild(std::string_view path) const {
+Found<Object> Object::FindChild(std::string_view path) const {
+    if (Object* found = FindPath(path)) return found;
+    return Found<Object>::Missing(
+        std::make_shared<const MissingError>(fmt::format("child \"{}\"", path), fmt::format("under \"{}\"", Path())));
+}
+
+Object* Object::FindPath(std::string_view path) const {
     const size_t slash = path.find('/');
     for (const auto& child : _children) {
         if (child->_name != path.substr(0, slash)) continue;
-        if (Object* found = slash == path.npos ? child.get() : child->FindChild(path.substr(slash + 1))) return found;
+        if (Object* found = slash == path.npos ? child.get() : child->FindPath(path.substr(slash + 1))) return found;
     }
     return nullptr;
 }
 
 Object* Object::FindBelow(std::string_view name) const {
     for (std::deque<const Object*> open{this}; !open.empty(); open.pop_front()) {
-        if (Object* found = open.front()->FindChild(name)) return found;
+        if (Object* found = open.front()->FindPath(name)) return found;
         for (const auto& child : open.front()->_children) open.push_back(child.get());
     }
     return nullptr;

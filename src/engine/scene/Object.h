@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Found.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -60,8 +61,9 @@ public:
     std::vector<Object*> Children() const;
     /// This object and everything below it, parents before their children.
     std::vector<Object*> Tree(Search search = Search::ActiveOnly);
-    /// A child by name, or one further down by a path such as "Body/Wing", active or not. Null when there is none.
-    Object* FindChild(std::string_view path) const;
+    /// A child by name, or one further down by a path such as "Body/Wing", active or not. Empty when there is none,
+    /// and using it then throws with the path.
+    Found<Object> FindChild(std::string_view path) const;
     /// The nearest object of that name anywhere below this one, active or not.
     Object* FindBelow(std::string_view name) const;
     int SiblingIndex() const;
@@ -138,6 +140,7 @@ private:
         }
     }
 
+    Object* FindPath(std::string_view path) const;
     void AppendTree(std::vector<Object*>& objects, Search search);
     void MoveUnder(Object& parent, Keep keep);
     std::unique_ptr<Object> Detach();

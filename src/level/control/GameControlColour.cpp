@@ -38,7 +38,7 @@ void GameControl::ColorAmbientOcc() const {
 
 void GameControl::RecolourWorld() {
     if (BeesPathReady()) {
-        if (auto* spawner = ColourPhysicsSpawner::Instance()) spawner->BeginColourLevel(_isColouredOnce);
+        if (auto spawner = ColourPhysicsSpawner::Instance()) spawner->BeginColourLevel(_isColouredOnce);
         OnColour();
         // A level with a checkpoint keeps half of the sky's colour back for the second walk.
         const bool isFirstOfTwoWalks = !_isColouredOnce && endPtCnt == 2 * std::ssize(bees);

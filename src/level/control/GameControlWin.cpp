@@ -90,7 +90,7 @@ Routine GameControl::FinishLevel() {
     Log::Info("[GC OBME] UIDS:{}", NameOf(UIDisplayScript::Instance()));
     Log::Info("[GC OBME] UIDS:{}", NameOf(HeadsUpDisplay::Find()));
     HeadsUpDisplay::SetAvailable({HeadsUpDisplay::Element::SETTINGS, HeadsUpDisplay::Element::PLAY}, false);
-    if (auto* indicator = CrystalIndicator::Instance()) indicator->Hide();
+    if (auto indicator = CrystalIndicator::Instance()) indicator->Hide();
     OnAllBeesEnded(false);
     co_await Seconds(kLevelEndEventTime);
     if (SceneManager::Instance()) SceneManager::Instance()->RunLevelEndDelegate();
@@ -117,7 +117,7 @@ void GameControl::Win() {
 
     SetBeeLayers(SortingLayers::OVERUI);
     if (MoveOnInSequence()) return;
-    if (auto* screens = UIDisplayScript::Instance()) screens->Close(CanvasPrefabString::NEWENDLEVELCANVAS);
+    if (auto screens = UIDisplayScript::Instance()) screens->Close(CanvasPrefabString::NEWENDLEVELCANVAS);
     SetBeeLayers(SortingLayers::FOREGROUND);
     ScoreStage();
 }

@@ -50,7 +50,7 @@ void EndLevelTransitionAddon::PlayStory(const std::string& storyLevel, float fad
     if (returnToMenu) PrepareReturnToMenu();
     try {
         SoundManager::Instance()->FadeMelody(kMelodyFadeShare * fadeDuration, kMelodyVolume);
-        Ref(ScreenFade::Instance())
+        ScreenFade::Instance()
             ->FadeToColour(
                 Color::White(), [storyLevel] { Scenes::Load(storyLevel); }, fadeDuration)
             .SetDelay(fadeDelay);

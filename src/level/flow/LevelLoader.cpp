@@ -202,7 +202,7 @@ void LevelLoader::RepeatBeginPlayTillSuccess() {
 Routine LevelLoader::BeginPlayWhenReady() {
     while (!LevelSerializable::HasEnoughSerializablesToBegin(kFewestLevelObjects)) co_await TwoFrames();
     GameControl::Instance()->Initialize();
-    if (auto* indicator = CrystalIndicator::Instance()) indicator->Initialize();
+    if (auto indicator = CrystalIndicator::Instance()) indicator->Initialize();
     SceneManager::Instance()->Initialize(true);
     InitializeSpawner();
     LevelSerializable::BeginPlayAllSerializables(kFewestLevelObjects);

@@ -21,7 +21,7 @@ public:
     static constexpr int MAX_UNIQUE_OBJECTS = 1 << 14;
 
     static void Describe(Fields<LevelLoader>& fields);
-    static LevelLoader* Instance() { return _instance; }
+    static Found<LevelLoader> Instance() { return FoundInstance(_instance.Get()); }
 
     /// The level scene's name, such as "2-7". Later levels of a sequence do not change it.
     const std::string& CurrentLevelName() const { return _additiveLevelToLoad; }

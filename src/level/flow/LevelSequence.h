@@ -16,7 +16,7 @@ public:
     using SingleLevelData = game::SingleLevelData;
 
     static void Describe(Fields<LevelSequence>& fields);
-    static LevelSequence* Instance() { return _instance; }
+    static Found<LevelSequence> Instance() { return FoundInstance(_instance.Get()); }
 
     /// Makes the holder for a stage of the stage list, counted from 1. It is an error if there is one already.
     static void GenerateSequenceObject(int stageNum);

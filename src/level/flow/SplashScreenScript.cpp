@@ -15,7 +15,7 @@ void SplashScreenScript::Describe(Fields<SplashScreenScript>& fields) {
 }
 
 void SplashScreenScript::OnCreate() {
-    logoRenderer = Ref(GetObject()->FindChild("Logo"))->Get<SpriteRenderer>();
+    logoRenderer = GetObject()->FindChild("Logo")->Get<SpriteRenderer>();
     logoRenderer->SetColor(Color::White().WithAlpha(0.f));
 }
 

@@ -76,7 +76,7 @@ void EfficiencyCrystal::ShowEfficiencyCrystal(BeeScript* bee, bool isFirst) {
     _activeBee = bee;
     std::erase(_completedBees, bee);
     std::erase(_completedSuccessfulBees, bee);
-    if (auto* indicator = CrystalIndicator::Instance()) indicator->MaxBlancAmount = LimitOf(bee);
+    if (auto indicator = CrystalIndicator::Instance()) indicator->MaxBlancAmount = LimitOf(bee);
 }
 
 void EfficiencyCrystal::HideEfficiencyCrystal(BeeScript* bee, bool /*isColouringLevel*/) {

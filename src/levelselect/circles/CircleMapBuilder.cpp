@@ -16,7 +16,7 @@ void CircleMapBuilder::Describe(Fields<CircleMapBuilder>& fields) {
 }
 
 void CircleMapBuilder::OnCreate() {
-    LevelSelectInitializer& map = *Ref(LevelSelectInitializer::Instance());
+    LevelSelectInitializer& map = *LevelSelectInitializer::Instance();
     const ConfigTools::LevelListData& catalogue = ConfigTools::GetLevelList();
     std::vector<Ref<CircularLevelSelect>> chapters;
     for (int chapter = 0; chapter < catalogue.GetChapterCount(false); ++chapter) {

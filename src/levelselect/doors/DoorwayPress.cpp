@@ -55,7 +55,7 @@ void LevelSelectDoorway::OnPointerUp(const PointerEvent& event) {
     if (event.button != MouseButton::Left) return;
     if (IsTap(event)) return OnPressed();
 
-    const auto* indicator = LevelSelectStageIndicatorCanvas::Instance();
+    const auto indicator = LevelSelectStageIndicatorCanvas::Instance();
     CircularLevelSelect* circle = CircleSwipeController::CurrentCircle();
     if (!indicator || !indicator->IsZoomedOut() || MainActionType != ActionType::ShowStage || !circle) return;
     Log::Info("[LSD] Zooming in press");
@@ -64,7 +64,7 @@ void LevelSelectDoorway::OnPointerUp(const PointerEvent& event) {
 }
 
 bool LevelSelectDoorway::IsTap(const PointerEvent& event) const {
-    const auto* swipe = CircleSwipeController::Instance();
+    const auto swipe = CircleSwipeController::Instance();
     const bool held = LinkedMenu ? LinkedMenu->IsHeldDown() : swipe && swipe->IsEnabled && swipe->IsHeldDown();
     const float movement = glm::length(event.delta);
     const float distance =
@@ -75,7 +75,7 @@ bool LevelSelectDoorway::IsTap(const PointerEvent& event) const {
     Log::Info("{}DistToCentre: {}", name, distance);
 
     // The walking menu has neither pages nor an indicator.
-    const auto* indicator = LevelSelectStageIndicatorCanvas::Instance();
+    const auto indicator = LevelSelectStageIndicatorCanvas::Instance();
     const bool zoomedIn = indicator ? !indicator->IsZoomingIn() && !indicator->IsZoomedOut() : !LinkedMenu;
     const float reach = MainActionType == ActionType::OpenStory ? kStoryTapReach : kTapReach;
     return movement <= kLongestTapMovement && !held && zoomedIn && distance <= reach &&
@@ -83,9 +83,9 @@ bool LevelSelectDoorway::IsTap(const PointerEvent& event) const {
 }
 
 bool LevelSelectDoorway::IsMenuBusy() const {
-    const auto* click = ClickLevelSelect::Instance();
-    const auto* walking = WalkingLevelSelect::Instance();
-    const auto* canvas = WalkingLevelSelectCanvasScript::Instance();
+    const auto click = ClickLevelSelect::Instance();
+    const auto walking = WalkingLevelSelect::Instance();
+    const auto canvas = WalkingLevelSelectCanvasScript::Instance();
     return (click && (click->IsEnteringLevelMenu || click->IsTransitioningChapter)) ||
            (walking && walking->IsTransitioningWorld()) || (canvas && canvas->SelectedStageTransitioning) ||
            (LinkedMenu && LinkedMenu->IsMoving());
@@ -121,9 +121,9 @@ void LevelSelectDoorway::ShowStage() {
         Log::Error("[LSD] Level not found in build");
         return Refuse();
     }
-    if (auto* canvas = WalkingLevelSelectCanvasScript::Instance()) canvas->SelectedStageTransitioning = true;
+    if (auto canvas = WalkingLevelSelectCanvasScript::Instance()) canvas->SelectedStageTransitioning = true;
     Log::Info("Showing stage");
-    if (auto* indicator = LevelSelectStageIndicatorCanvas::Instance()) indicator->GetObject()->SetActive(false);
+    if (auto indicator = LevelSelectStageIndicatorCanvas::Instance()) indicator->GetObject()->SetActive(false);
     CircleSwipeController::Enable(false);
     MenuLevelSelectController::Enable(false);
     StopFadingWithScroll();
@@ -157,7 +157,7 @@ void LevelSelectDoorway::FadeRestOfMap() {
 }
 
 void LevelSelectDoorway::FadeToSelectedStageCanvas() {
-    if (auto* walking = WalkingLevelSelect::Instance()) walking->SetBeeToStartOfWorld();
+    if (auto walking = WalkingLevelSelect::Instance()) walking->SetBeeToStartOfWorld();
     UIDisplayScript::Instance()->CloseLevelSelectCanvas();
     SetPlayStoryIfAvailable();
     SoundManager::Instance()->DeInitStage();
@@ -187,11 +187,11 @@ void LevelSelectDoorway::SwitchWorld() {
         return Refuse();
     }
     CircleSwipeController::Enable(false);
-    if (auto* canvas = WalkingLevelSelectCanvasScript::Instance()) canvas->SetStoryButtonVisibility(false);
+    if (auto canvas = WalkingLevelSelectCanvasScript::Instance()) canvas->SetStoryButtonVisibility(false);
     ScreenFade::Instance()->FadeToColour(Color::White(), {}, 0.6f).SetDelay(0.3f);
     const float viewSize = MenuCamera::Get().OrthographicSize;
     MenuCamera::ZoomTo(MenuCamera::kInsideDoor, 1.f);
-    if (auto* click = ClickLevelSelect::Instance()) click->InitCrystalExplodeAnimation(SwitchWorldId);
+    if (auto click = ClickLevelSelect::Instance()) click->InitCrystalExplodeAnimation(SwitchWorldId);
     TweenUtilities::RunAfterDelay(
         this,
         [=, this] {
@@ -201,13 +201,13 @@ void LevelSelectDoorway::SwitchWorld() {
 }
 
 void LevelSelectDoorway::ArriveAtWorld(CircularLevelSelect& circle, float viewSize) {
-    if (auto* swipe = CircleSwipeController::Instance()) swipe->SetCurrentCircularSelector(&circle);
+    if (auto swipe = CircleSwipeController::Instance()) swipe->SetCurrentCircularSelector(&circle);
     MenuCamera::JumpTo(circle.GetTransform());
     MenuCamera::Get().OrthographicSize = MenuCamera::kWholeCircle;
     ScreenFade::Instance()->FadeToClear({}, 0.8f);
 
     const Ref<Object> progress = World::FindByName(MapNames::Progress(SwitchWorldId));
-    auto* click = ClickLevelSelect::Instance();
+    auto click = ClickLevelSelect::Instance();
     const bool explodes = click && click->MakeCrystalExplodeAnimation(SwitchWorldId);
     if (explodes && progress) progress->SetActive(false);
 
@@ -231,7 +231,7 @@ void LevelSelectDoorway::ZoomInOnWorld(CircularLevelSelect& circle, float viewSi
 }
 
 void LevelSelectDoorway::ShowWorldOverlays(const CircularLevelSelect& circle, Object* progress) {
-    if (auto* indicator = LevelSelectStageIndicatorCanvas::Instance()) {
+    if (auto indicator = LevelSelectStageIndicatorCanvas::Instance()) {
         indicator->ShowForCircle(circle);
         indicator->SetChapter(SwitchWorldId);
         indicator->BackTarget = LinkedSnapTransform;
@@ -239,7 +239,7 @@ void LevelSelectDoorway::ShowWorldOverlays(const CircularLevelSelect& circle, Ob
         ColourTools::SetTextAlphaRecursive(indicator->GetObject(), 1.f);
     }
     if (!_showProgressCanvas) return;
-    if (auto* counter = ProgressCanvasScript::Instance()) {
+    if (auto counter = ProgressCanvasScript::Instance()) {
         counter->FadeInProgress();
         counter->ShowStarsOfWorld(SwitchWorldId);
     }

@@ -32,7 +32,7 @@ void SecretLevelButton::SetDisplayName(const std::string& name) {
 
 void SecretLevelButton::OnPointerUp(const PointerEvent&) {
     Log::Info("[SLB] Pressed secret level button");
-    if (auto* indicator = LevelSelectStageIndicatorCanvas::Instance()) indicator->PreventZoom();
+    if (auto indicator = LevelSelectStageIndicatorCanvas::Instance()) indicator->PreventZoom();
     ScreenFade::Instance()->FadeToColour(Color::White(), {}, 0.6f);
     if (const Object* vignette = World::FindByName("Vignette"))
         Tweens::Fade(vignette->Get<Image>(), kVignetteAlpha, 0.4f);

@@ -32,7 +32,7 @@ constexpr float kIntroductionDelay = 1.5f;
 constexpr float kTransitionTime = 4.f;
 
 void ShowChapterNumber(int world) {
-    if (auto* indicator = LevelSelectStageIndicatorCanvas::Instance()) indicator->SetChapter(world);
+    if (auto indicator = LevelSelectStageIndicatorCanvas::Instance()) indicator->SetChapter(world);
 }
 
 /// Takes an object off its page's scrolling, and moves it from `from` to where it rests.
@@ -71,7 +71,7 @@ void ClickLevelSelect::Begin(int levelToFocus) {
     display->Open<LevelSelectStageIndicatorCanvas>(CanvasPrefabString::STAGEINDICATORCANVAS);
     FitCamera();
     TakeChapterMenu();
-    if (auto* indicator = LevelSelectStageIndicatorCanvas::Instance()) indicator->BackTarget = StartingCameraPosition;
+    if (auto indicator = LevelSelectStageIndicatorCanvas::Instance()) indicator->BackTarget = StartingCameraPosition;
     MenuCamera::JumpTo(StartingCameraPosition);
 
     ScreenFade::Instance()->SetFadeColour(SaveManager::GetLastFadeColour());
@@ -81,12 +81,12 @@ void ClickLevelSelect::Begin(int levelToFocus) {
     Log::Info("[CLS] LATEST UNLOCKED LEVEL = {}", SaveManager::GetLatestUnlockedLevel() + 1);
 
     FocusFirst(levelToFocus);
-    if (auto* prompts = WidescreenMainMenuPromptCanvas::Instance()) prompts->Show();
+    if (auto prompts = WidescreenMainMenuPromptCanvas::Instance()) prompts->Show();
 }
 
 void ClickLevelSelect::OnUpdate() {
     if (_fittedScreen == IVec2(0) || _fittedScreen == Screen::Size()) return;
-    const auto* indicator = LevelSelectStageIndicatorCanvas::Instance();
+    const auto indicator = LevelSelectStageIndicatorCanvas::Instance();
     if (!IsEnteringLevelMenu && !(indicator && indicator->IsZoomedOut())) FitCamera();
 }
 
@@ -103,7 +103,7 @@ void ClickLevelSelect::TakeChapterMenu() {
     ChapterMenu->IsEnabled = true;
     ChapterMenu->OnReachSnap.Subscribe(this, [](int page, Vec3) { ShowChapterNumber(page + 1); });
     StartingCameraPosition = ChapterMenu->CameraSnapPositions().at(0);
-    if (auto* indicator = LevelSelectStageIndicatorCanvas::Instance())
+    if (auto indicator = LevelSelectStageIndicatorCanvas::Instance())
         indicator->ReinitializeIndicators(ChapterMenu->SnapCount());
 }
 
@@ -112,7 +112,7 @@ void ClickLevelSelect::FocusFirst(int levelToFocus) {
     const int finishedChapter = SaveManager::GetIsTransitioningAnyChapter();
     if (story >= 0) {
         ShowChapterNumber(1);
-        if (auto* canvas = WalkingLevelSelectCanvasScript::Instance()) {
+        if (auto canvas = WalkingLevelSelectCanvasScript::Instance()) {
             canvas->SetStoryButtonVisibility(false);
             canvas->EnterStorySelection(/*immediate=*/true, story);
         }
@@ -140,7 +140,7 @@ void ClickLevelSelect::JumpToLevel(int levelIndex) {
 }
 
 void ClickLevelSelect::EnableLevelSelectCanvas(bool enabled) {
-    if (auto* canvas = WalkingLevelSelectCanvasScript::Instance()) canvas->EnableCanvas(enabled);
+    if (auto canvas = WalkingLevelSelectCanvasScript::Instance()) canvas->EnableCanvas(enabled);
 }
 
 void ClickLevelSelect::TransitionFromChapter(int chapterNumber) {

@@ -47,7 +47,7 @@ struct ShowcasePlace {
 };
 
 void HideStoryButton() {
-    if (auto* canvas = WalkingLevelSelectCanvasScript::Instance()) canvas->SetStoryButtonVisibility(false);
+    if (auto canvas = WalkingLevelSelectCanvasScript::Instance()) canvas->SetStoryButtonVisibility(false);
 }
 
 /// Gives the player the circle at that item; its dots follow after `dotsDelay` seconds.
@@ -55,7 +55,7 @@ void HandOver(CircularLevelSelect& circle, int item, float dotsDelay) {
     CircleSwipeController::TakeOver(&circle);
     circle.CurrentSelectedIndex = item;
     const auto showDots = [&circle] {
-        if (auto* indicator = LevelSelectStageIndicatorCanvas::Instance()) indicator->ShowForCircle(circle);
+        if (auto indicator = LevelSelectStageIndicatorCanvas::Instance()) indicator->ShowForCircle(circle);
     };
     TweenUtilities::RunAfterDelay(&circle, showDots, dotsDelay);
 }
@@ -133,7 +133,7 @@ void ClickLevelSelect::JumpToCircleItem(int worldIndex, int item) {
 void ClickLevelSelect::ReturnToWorldSelect() {
     if (!WorldCircleSwipe) return;
     CircleSwipeController::TakeOver(WorldCircleSwipe);
-    if (auto* indicator = LevelSelectStageIndicatorCanvas::Instance()) indicator->GetObject()->SetActive(false);
+    if (auto indicator = LevelSelectStageIndicatorCanvas::Instance()) indicator->GetObject()->SetActive(false);
 }
 
 void ClickLevelSelect::DoCircleChapterTransition(int /*chapterNumber*/, int worldIndex) {

@@ -12,7 +12,7 @@ namespace {
 /// Where the camera looks at a door from, within the scroller's column.
 Vec2 ViewOf(const LevelSelectDoorway& door) {
     const Vec2 position = door.GetTransform()->Position2D();
-    const auto* scroller = MenuLevelSelectController::Instance();
+    const auto scroller = MenuLevelSelectController::Instance();
     if (!scroller || scroller->CameraSnapPositions.empty()) return position;
     return {scroller->CameraSnapPositions.front()->Position().x,
             std::clamp(position.y, scroller->BottomYBound, scroller->TopYBound)};
@@ -35,7 +35,7 @@ void LevelSelectionBase::Describe(Fields<LevelSelectionBase>& fields) {
 }
 
 void LevelSelectionBase::PopulateScrollControllerSnap() {
-    auto* scroller = MenuLevelSelectController::Instance();
+    auto scroller = MenuLevelSelectController::Instance();
     if (!scroller) return;
     scroller->CameraSnapPositions.clear();
     for (const WorldData& world : _worldData) scroller->CameraSnapPositions.push_back(world._cameraPosition);

@@ -47,7 +47,7 @@ void LevelSelectStageIndicatorCanvas::Describe(Fields<LevelSelectStageIndicatorC
 
 void LevelSelectStageIndicatorCanvas::OnStart() {
     MenuStoryUIButton::UpdateAlert(SaveManager::HasNewStory());
-    if (auto* canvas = WalkingLevelSelectCanvasScript::Instance()) {
+    if (auto canvas = WalkingLevelSelectCanvasScript::Instance()) {
         canvas->OnEnterStorySelect.Subscribe(this, &LevelSelectStageIndicatorCanvas::Hide);
         canvas->OnExitStorySelect.Subscribe(this, &LevelSelectStageIndicatorCanvas::Show);
     }
@@ -57,7 +57,7 @@ void LevelSelectStageIndicatorCanvas::OnStart() {
 }
 
 void LevelSelectStageIndicatorCanvas::OnUpdate() {
-    const auto* controller = ClickLevelSelect::Instance();
+    const auto controller = ClickLevelSelect::Instance();
     const bool hasCircles = controller && controller->WorldCircleSwipe;
     if (_circleControls) _circleControls->SetActive(hasCircles && _isShown && !controller->IsTransitioningChapter);
     OverlayTools::ShowPageArrows(ClickLevelSelect::CurrentChapterMenu(), _previousButton, _nextButton);

@@ -192,7 +192,7 @@ void Indicator::ReturnToWorldSelect() {
     SetButtonsInteractable(true, true, true);
     StopCircle();
     ClickLevelSelect::SetEnteringLevelMenu(false);
-    if (auto* counter = ProgressCanvasScript::Instance()) counter->FadeOutProgress();
+    if (auto counter = ProgressCanvasScript::Instance()) counter->FadeOutProgress();
     ScreenFade::Instance()->FadeToColour(
         Color::White(), [self = Ref(this)] { self->ArriveAtWorldSelect(); }, 1.f, /*fadeSound=*/true);
 }
@@ -200,8 +200,8 @@ void Indicator::ReturnToWorldSelect() {
 void Indicator::ArriveAtWorldSelect() {
     MenuCamera::JumpTo(BackTarget);
     ScreenFade::Instance()->FadeToClear({}, 0.8f, /*fadeSound=*/true);
-    if (auto* canvas = WalkingLevelSelectCanvasScript::Instance()) canvas->SetStoryButtonVisibility(true);
-    if (auto* controller = ClickLevelSelect::Instance()) controller->ReturnToWorldSelect();
+    if (auto canvas = WalkingLevelSelectCanvasScript::Instance()) canvas->SetStoryButtonVisibility(true);
+    if (auto controller = ClickLevelSelect::Instance()) controller->ReturnToWorldSelect();
     _returningToWorldSelect = false;
 }
 

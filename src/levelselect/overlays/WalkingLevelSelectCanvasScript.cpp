@@ -46,7 +46,7 @@ void WalkingLevelSelectCanvasScript::OnStart() {
     Get<Canvas>()->SetSortingLayer(SortingLayers::UI);
     OverlayTools::FitThinScreen(*GetObject());
     MenuStoryUIButton::UpdateAlert(SaveManager::HasNewStory());
-    const auto* walking = WalkingLevelSelect::Instance();
+    const auto walking = WalkingLevelSelect::Instance();
     if (walking && !walking->IsShowcasingNewLevels) MenuLevelSelectController::Enable(true);
     ClickLevelSelect::SetEnteringLevelMenu(false);
 }
@@ -60,8 +60,8 @@ bool WalkingLevelSelectCanvasScript::IsCanvasEnabled() const {
 }
 
 bool WalkingLevelSelectCanvasScript::IsMapTakingInput() const {
-    const auto* click = ClickLevelSelect::Instance();
-    const auto* vertical = MenuLevelSelectController::Instance();
+    const auto click = ClickLevelSelect::Instance();
+    const auto vertical = MenuLevelSelectController::Instance();
     const bool busy = SelectedStageTransitioning || !IsCanvasEnabled() || (click && click->IsEnteringLevelMenu) ||
                       (vertical && !vertical->IsEnabled && !StorySelectCanvasScript::Instance());
     return !busy && !UIDisplayScript::IsInputBlocked() && !Tweens::IsTweening(MenuCamera::Get().GetTransform());
@@ -81,7 +81,7 @@ void WalkingLevelSelectCanvasScript::HandlePauseButton() {
     Input::Consume("Pause");
     if (!IsShowingStories()) {
         platform::Device::IsPhone() ? OpenExitMenu() : OpenSettings();
-    } else if (auto* stories = StorySelectCanvasScript::Instance()) {
+    } else if (auto stories = StorySelectCanvasScript::Instance()) {
         stories->ReturnToChapterSelect();
     }
 }
@@ -101,7 +101,7 @@ void WalkingLevelSelectCanvasScript::OpenSettings() {
     const bool uprightPhone = platform::Device::IsPhone() && !GeneralTools::IsWidescreen();
     UIDisplayScript::Instance()->Open(uprightPhone ? CanvasPrefabString::MAINMENUSETTINGS
                                                    : CanvasPrefabString::WIDESCREENLEVELSELECTSETTINGSCANVAS);
-    if (auto* prompts = WidescreenMainMenuPromptCanvas::Instance()) prompts->Hide();
+    if (auto prompts = WidescreenMainMenuPromptCanvas::Instance()) prompts->Hide();
 }
 
 void WalkingLevelSelectCanvasScript::DisableLevelSelectController() {

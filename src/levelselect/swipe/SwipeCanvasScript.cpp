@@ -19,7 +19,7 @@ namespace {
 constexpr float kSlideTime = 0.9f;
 
 bool& IsSliding() {
-    return Ref(ThemesManager::Instance())->isTransitioning;
+    return ThemesManager::Instance()->isTransitioning;
 }
 
 }  // namespace

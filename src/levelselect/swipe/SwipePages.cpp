@@ -16,7 +16,7 @@ namespace {
 constexpr int kAlwaysOpenThemes = 2;
 
 const ThemesManager::SingleThemeData& Theme(int number) {
-    return Ref(ThemesManager::Instance())->masterThemeList.at(number - 1);
+    return ThemesManager::Instance()->masterThemeList.at(number - 1);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ void Self::PreTransitionStartCanvas(int stageNumber, int themeNum, const std::st
     _prePlayStoryLevel = playStoryLevel;
     if (auto* page = Get<SwipeCanvasScript>()) page->SetNum(themeNum);
 
-    const auto& stage = Ref(StagesManager::Instance())->masterStageList.at(stageNumber - 1);
+    const auto& stage = StagesManager::Instance()->masterStageList.at(stageNumber - 1);
     if (stage.levelSequence.empty()) {
         Log::Info("Level Sequence of Stage {} is empty!", stageNumber);
     } else {
@@ -90,7 +90,7 @@ void Self::PreTransitionStartCanvas(int stageNumber, int themeNum, const std::st
     }
     HideUnusedDisplay();
 
-    const auto& theme = Ref(ThemesManager::Instance())->masterThemeList.at(themeNum - 1);
+    const auto& theme = ThemesManager::Instance()->masterThemeList.at(themeNum - 1);
     stageNameText->SetText(fmt::format("Stage {}", stageNumber));
     themeNameText->SetText(theme.themeName);
     themeIconImage->SetSprite(theme.themeIcon);
@@ -212,7 +212,7 @@ void Self::CloseCanvas() {
     const auto backToMap = [] {
         ClickLevelSelect::SetEnteringLevelMenu(false);
         MenuLevelSelectController::Enable(true);
-        if (auto* indicator = LevelSelectStageIndicatorCanvas::Instance()) indicator->GetObject()->SetActive(true);
+        if (auto indicator = LevelSelectStageIndicatorCanvas::Instance()) indicator->GetObject()->SetActive(true);
         ScreenFade::Instance()->FadeToClear({}, kCloseFadeTime, /*fadeSound=*/true);
         UIDisplayScript::Instance()->Close(CanvasPrefabString::SWIPESELECTEDSTAGE);
         UIDisplayScript::Instance()->OpenLevelSelectCanvas();

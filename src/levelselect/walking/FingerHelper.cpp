@@ -26,7 +26,7 @@ void FingerHelper::OnStart() {
 
 void FingerHelper::OnTriggerStay(Collider& other) {
     auto* door = other.Get<LevelSelectDoorway>();
-    auto* menu = WalkingLevelSelect::Instance();
+    auto menu = WalkingLevelSelect::Instance();
     if (!door || !menu || !menu->SelectingBee()->IsDrawing) return;
     door->IsCurrentlySelected = true;
     menu->SelectedDoorway = door;
@@ -34,7 +34,7 @@ void FingerHelper::OnTriggerStay(Collider& other) {
 
 void FingerHelper::OnTriggerExit(Collider& other) {
     auto* door = other.Get<LevelSelectDoorway>();
-    auto* menu = WalkingLevelSelect::Instance();
+    auto menu = WalkingLevelSelect::Instance();
     if (!door || !menu) return;
     door->IsCurrentlySelected = false;
     if (menu->SelectedDoorway == door) menu->SelectedDoorway = nullptr;

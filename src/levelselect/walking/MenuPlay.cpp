@@ -10,7 +10,7 @@ namespace game::MenuPlay {
 
 void Begin(BeeScript& bee) {
     bee.GetObject()->SetActive(true);
-    Ref(GameControl::Instance())->Initialize(/*shouldRecalcGraph=*/true);
+    GameControl::Instance()->Initialize(/*shouldRecalcGraph=*/true);
     bee.EnableDrawing();
 
     PlayingCanvasScript* display = UIDisplayScript::Instance()->GetPlayingCanvasScript();

@@ -13,7 +13,7 @@ namespace game {
 REGISTER_COMPONENT(SnapPositionChanger);
 
 void SnapPositionChanger::OnStart() {
-    if (auto* scroller = MenuLevelSelectController::Instance())
+    if (auto scroller = MenuLevelSelectController::Instance())
         scroller->OnReachSnap.Subscribe(this, &SnapPositionChanger::OnReachSnap);
 }
 
@@ -21,7 +21,7 @@ void SnapPositionChanger::OnReachSnap(int snapIndex, Vec3 /*snapPoint*/) {
     WalkingLevelSelect* menu = WalkingLevelSelect::Instance();
     if (!menu || snapIndex == menu->CurrentWorldIndex || snapIndex >= std::ssize(menu->WorldDatas())) return;
     menu->CurrentWorldIndex = snapIndex;
-    if (auto* counter = ProgressCanvasScript::Instance()) counter->ShowStarsOfWorld(snapIndex + 1);
+    if (auto counter = ProgressCanvasScript::Instance()) counter->ShowStarsOfWorld(snapIndex + 1);
 
     BeeScript& bee = *Ref(Get<BeeScript>());
     KillFade();

@@ -45,10 +45,10 @@ void WalkingLevelSelect::Begin(int /*levelToFocus*/) {
     _selectingBee->OnDrawEnd.Subscribe(this, &WalkingLevelSelect::BeeDrawEnd);
 
     ScreenFade::Instance()->FadeToClear({}, 0.8f, /*fadeSound=*/true);
-    if (auto* counter = ProgressCanvasScript::Instance()) counter->FadeInProgress();
+    if (auto counter = ProgressCanvasScript::Instance()) counter->FadeInProgress();
     UpdateLevelDoorway();
     UIDisplayScript::Instance()->OpenLevelSelectCanvas();
-    if (auto* prompts = WidescreenMainMenuPromptCanvas::Instance()) prompts->Show();
+    if (auto prompts = WidescreenMainMenuPromptCanvas::Instance()) prompts->Show();
     // Before a showcase too, which would otherwise fly in from the title screen.
     MoveToWorldId(GetStartingWorld());
     if (SaveManager::GetNewlyUnlockedLevels()) ShowcaseUnlockedLevels();
@@ -58,7 +58,7 @@ void WalkingLevelSelect::MoveToWorldId(int id) {
     if (_worldData.empty()) return;
     id = std::clamp(id, 0, static_cast<int>(_worldData.size()) - 1);
     MenuCamera::JumpTo(_worldData[id]._cameraPosition);
-    if (auto* scroller = MenuLevelSelectController::Instance()) scroller->CurrentSnapPosition = id;
+    if (auto scroller = MenuLevelSelectController::Instance()) scroller->CurrentSnapPosition = id;
     const Vec2 start = _worldData[id]._selectorPosition->Position2D();
 
     Log::Info("MoveToWorldId Pre Moving bee");
@@ -72,7 +72,7 @@ void WalkingLevelSelect::MoveToWorldId(int id) {
     TweenUtilities::RunAfterDelay(
         _selectingBee, [bee = _selectingBee] { bee->ResetTrail(); }, 0.5f);
     CurrentWorldIndex = id;
-    if (auto* counter = ProgressCanvasScript::Instance()) counter->ShowStarsOfWorld(id + 1);
+    if (auto counter = ProgressCanvasScript::Instance()) counter->ShowStarsOfWorld(id + 1);
     Log::Info("MoveToWorldId End");
 }
 

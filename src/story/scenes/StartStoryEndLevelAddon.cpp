@@ -31,7 +31,7 @@ bool StartStoryEndLevelAddon::Begin() {
         return false;
     }
     SaveManager::SetHasNewStory();
-    if (const auto* screenshot = LevelScreenshotHolder::Instance()) screenshot->GetObject()->Destroy();
+    if (const auto screenshot = LevelScreenshotHolder::Instance()) screenshot->GetObject()->Destroy();
     GameControl::Instance()->GenerateNextLevelSequence();
     if (_goBackToMenu) PrepareReturnToMenu();
     Scenes::Load(_storyLevel);

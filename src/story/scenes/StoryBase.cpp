@@ -32,7 +32,7 @@ void StoryBase::Describe(Fields<StoryBase>& fields) {
 
 void StoryBase::OnCreate() {
     if (Instance() != this) return GetObject()->Destroy();
-    if (const auto* screenshot = LevelScreenshotHolder::Instance()) screenshot->GetObject()->Destroy();
+    if (const auto screenshot = LevelScreenshotHolder::Instance()) screenshot->GetObject()->Destroy();
     if (GeneralTools::IsWidescreen()) UIDisplayScript::Instance()->Open(WidescreenBlockerCanvas::kKey);
 }
 

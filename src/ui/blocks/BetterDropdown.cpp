@@ -22,7 +22,7 @@ void BetterDropdown::Describe(Fields<BetterDropdown>& fields) {
 }
 
 RectTransform& BetterDropdown::Content() const {
-    return *RectTransform::Of(&*Ref(GetObject()->FindChild("Content")));
+    return *RectTransform::Of(&*GetObject()->FindChild("Content"));
 }
 
 void BetterDropdown::OnCreate() {

@@ -14,7 +14,7 @@ void CanvasBase::TakeMainCamera() {
 }
 
 void CanvasBase::CloseSelf() {
-    if (auto* display = UIDisplayScript::Instance()) display->Close(GetObject()->Name());
+    if (auto display = UIDisplayScript::Instance()) display->Close(GetObject()->Name());
 }
 
 void GenericCanvas::Describe(Fields<GenericCanvas>& fields) {

@@ -16,7 +16,7 @@ namespace game {
 class CrystalIndicator : public Component {
 public:
     static void Describe(Fields<CrystalIndicator>& fields);
-    static CrystalIndicator* Instance() { return _instance; }
+    static Found<CrystalIndicator> Instance() { return FoundInstance(_instance.Get()); }
 
     /// At the start of a level. One without crystals gets no indicator.
     void Initialize();

@@ -29,11 +29,11 @@ void EfficiencyCanvasScript::Describe(Fields<EfficiencyCanvasScript>& fields) {
 void EfficiencyCanvasScript::OnStart() {
     _crystalFillImage->SetAlpha(0.f);
     _crystalOutlineImage->SetAlpha(0.f);
-    if (auto* control = GameControl::Instance()) {
+    if (auto control = GameControl::Instance()) {
         _maxBlancAmount = static_cast<float>(std::max(control->GetStarPoints(1, Tags::BLUE), 1));
     }
     // A scene places this screen, and the efficiency crystal closes it by its key.
-    if (auto* display = UIDisplayScript::Instance(); display && Get<CanvasBase>()) {
+    if (auto display = UIDisplayScript::Instance(); display && Get<CanvasBase>()) {
         display->AddExistingCanvas(Get<CanvasBase>());
     }
 }

@@ -104,20 +104,20 @@ void PlayingCanvasScript::onClickPlay() {
 }
 
 void PlayingCanvasScript::OnClickStop() {
-    if (auto* control = GameControl::Instance()) control->UseStopTotem();
+    if (auto control = GameControl::Instance()) control->UseStopTotem();
 }
 
 void PlayingCanvasScript::OnInfoDown() {
-    if (auto* control = GameControl::Instance()) control->OnInfoDown();
+    if (auto control = GameControl::Instance()) control->OnInfoDown();
 }
 
 void PlayingCanvasScript::OnInfoUp() {
-    if (auto* control = GameControl::Instance()) control->OnInfoUp();
+    if (auto control = GameControl::Instance()) control->OnInfoUp();
 }
 
 void PlayingCanvasScript::OnClickSettings() {
     if (UIDisplayScript::IsInputBlocked()) return;
-    if (auto* control = GameControl::Instance()) control->OnPause();
+    if (auto control = GameControl::Instance()) control->OnPause();
     if (UIDisplayScript::Instance()->IsWidescreen()) {
         OpenWidescreenSettings();
     } else {

@@ -41,7 +41,7 @@ void DrawerPage::OnStart() {
 
 void DrawerPage::ShowTexts() {
     const auto textAt = [this](const char* path) -> Text& {
-        return *Ref(GetObject()->FindChild(path))->GetInChildren<Text>(Search::IncludeInactive);
+        return *GetObject()->FindChild(path)->GetInChildren<Text>(Search::IncludeInactive);
     };
     ShowInLanguage(textAt("Panel/HeadingText"), qm_string::Language);
     ShowInLanguage(textAt("Panel/ResumeButton"), qm_string::Resume);

@@ -17,7 +17,7 @@ void LanguageCanvasScript::Describe(Fields<LanguageCanvasScript>& fields) {
 }
 
 void LanguageCanvasScript::OnCreate() {
-    dropdown = Ref(GetObject()->FindChild("Panel/DropdownPanel"))->Get<BetterDropdown>();
+    dropdown = GetObject()->FindChild("Panel/DropdownPanel")->Get<BetterDropdown>();
 }
 
 void LanguageCanvasScript::OnStart() {

@@ -77,11 +77,11 @@ void HandControlBack(const Event<>& onClose, bool openPlayingCanvas) {
 
 void ResumeGame() {
     Tweens::SetUnscaledByDefault(false);
-    if (auto* control = GameControl::Instance()) control->OnResume();
+    if (auto control = GameControl::Instance()) control->OnResume();
 }
 
 void ShowMenuPrompt() {
-    if (auto* prompts = WidescreenMainMenuPromptCanvas::Instance()) prompts->Show();
+    if (auto prompts = WidescreenMainMenuPromptCanvas::Instance()) prompts->Show();
 }
 
 }  // namespace
@@ -150,10 +150,11 @@ void SettingsCanvasScript::ChooseStoryButton() const {
 
 void SettingsCanvasScript::OnStart() {
     if (!isInDrawer) return;
-    if (auto* control = GameControl::Instance()) control->OnPause();
+    if (auto control = GameControl::Instance()) control->OnPause();
     Tweens::SetUnscaledByDefault(true);
     FadeIn(_canvasGroup).SetEase(Ease::Linear);
-    if (auto* circles = CircleSwipeController::Instance(); circles && std::exchange(circles->IsEnabled, false)) {
+    if (CircleSwipeController* circles = CircleSwipeController::Instance();
+        circles && std::exchange(circles->IsEnabled, false)) {
         OnCloseSettings.Subscribe(circles, [circles] { circles->IsEnabled = true; });
     }
     SlideIn();
@@ -226,7 +227,7 @@ void SettingsCanvasScript::onExitToMainMenu() {
 
 void SettingsCanvasScript::OnClickStory() {
     OnClickResume(true);
-    if (auto* stories = StorySelectCanvasScript::Instance()) {
+    if (auto stories = StorySelectCanvasScript::Instance()) {
         stories->ReturnToChapterSelect();
     } else if (auto* map = UIDisplayScript::Instance()->GetLevelSelectScript()) {
         map->EnterStorySelection(/*immediate=*/false, 0);
@@ -263,7 +264,7 @@ void SettingsCanvasScript::OnClickQuit() {
 }
 
 void SettingsCanvasScript::OnClickUnlockAllLevels() {
-    if (const auto* stages = StagesManager::Instance()) {
+    if (const auto stages = StagesManager::Instance()) {
         SaveManager::SetCurrentStage(static_cast<int>(stages->masterStageList.size()));
     }
     for (int world = 1; world <= Constants::CHAPTER_COUNT + 1; ++world)

@@ -34,7 +34,7 @@ void EndLevelCanvasScript::Describe(Fields<EndLevelCanvasScript>& fields) {
         .Add("replayLvlButton", &Self::replayLvlButton)
         .Add("fadeInSpeed", &Self::fadeInSpeed)
         .Action("ShowEndLevelScreen",
-                [](Self& screen) { screen.ShowEndLevelScreen(Ref(GameControl::Instance())->startingBlanc, 0, 0, 0); })
+                [](Self& screen) { screen.ShowEndLevelScreen(GameControl::Instance()->startingBlanc, 0, 0, 0); })
         .Action("OnNextLevelButtonPress", &Self::OnNextLevelButtonPress)
         .Action("RestartLevel", &Self::RestartLevel);
 }

@@ -39,7 +39,7 @@ void GameOverCanvasScript::OnCreate() {
 }
 
 void GameOverCanvasScript::OnStart() {
-    if (auto* display = UIDisplayScript::Instance()) display->AddExistingCanvas(this);
+    if (auto display = UIDisplayScript::Instance()) display->AddExistingCanvas(this);
     PlayUiSound(SoundManager::SOUND_GAME_OVER);
     gameOverReason->SetText(ReasonText());
     Tweens::PunchScale(gameOverReason->GetTransform(), {0.2f, 0.2f, 0.f}, 0.3f, {.vibrato = 5});

@@ -12,7 +12,7 @@ REGISTER_COMPONENT(MainMenuCanvasScript);
 
 void MainMenuCanvasScript::OnStart() {
     if (auto* canvas = Get<Canvas>()) canvas->SetCamera(Camera::Main());
-    if (auto* display = UIDisplayScript::Instance()) {
+    if (auto display = UIDisplayScript::Instance()) {
         display->ClosePlayingCanvas();
         display->Close(CanvasPrefabString::MAINMENUCANVAS);
     }

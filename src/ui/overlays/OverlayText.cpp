@@ -21,9 +21,9 @@ void OverlayText::Describe(Fields<OverlayText>& fields) {
         .Action("FadeOutText", &OverlayText::FadeOutText);
 }
 
-OverlayText* OverlayText::Instance() {
+Found<OverlayText> OverlayText::Instance() {
     if (!_instance) Instantiate(Template{_canvasPrefabString});
-    return _instance;
+    return FoundInstance(_instance.Get());
 }
 
 void OverlayText::OnCreate() {
@@ -39,7 +39,7 @@ void OverlayText::SetHeaderText(const std::string& text) {
 
 void OverlayText::SetDisplayText(const std::string& text) {
     if (!_displayText) return;
-    if (auto* strings = StringManager::Instance()) strings->InitFontAutoSize(_displayText);
+    if (auto strings = StringManager::Instance()) strings->InitFontAutoSize(_displayText);
     ShowInLanguage(*_displayText, text);
 }
 

@@ -16,7 +16,7 @@ class OverlayText : public Component {
 public:
     static void Describe(Fields<OverlayText>& fields);
     /// Made from its template when the scene has none.
-    static OverlayText* Instance();
+    static Found<OverlayText> Instance();
 
     void SetHeaderText(const std::string& text);
     void SetDisplayText(const std::string& text);

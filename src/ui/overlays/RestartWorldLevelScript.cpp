@@ -28,7 +28,7 @@ constexpr float kRestartFade = 0.7f, kExitFade = 2.f, kExitMelodyFade = 1.5f;
 constexpr float kExitMelodyVolume = 0.35f;
 
 void StopPlaying(int sound) {
-    if (auto* display = UIDisplayScript::Instance()) display->ClosePlayingCanvas();
+    if (auto display = UIDisplayScript::Instance()) display->ClosePlayingCanvas();
     PlayUiSound(sound);
     Tweens::CompleteAll();
 }
@@ -47,7 +47,7 @@ int LevelToFocus() {
 
 void LoadLevelSelection() {
     SaveManager::SetGotoLevelSelectionLevel(LevelToFocus());
-    if (auto* stages = StagesManager::Instance()) stages->GetObject()->DestroyNow();
+    if (auto stages = StagesManager::Instance()) stages->GetObject()->DestroyNow();
     LevelSequence::DestroySequenceObject();
     SoundManager::Instance()->DeInitStage();
     Scenes::Load(GeneralString::LevelSelection);
@@ -64,7 +64,7 @@ void RestartWorldLevelScript::Describe(Fields<RestartWorldLevelScript>& fields) 
 }
 
 void RestartWorldLevelScript::RestartLevelAtEndLevel() {
-    if (auto* sequence = LevelSequence::Instance()) sequence->SetToPreviousLevel();
+    if (auto sequence = LevelSequence::Instance()) sequence->SetToPreviousLevel();
     Restart(true);
 }
 
@@ -96,7 +96,7 @@ void RestartWorldLevelScript::Restart(bool restartAtEnd) {
 void RestartWorldLevelScript::onExitToMainMenu() {
     SaveManager::IncrementTotalGameTime();
     StopPlaying(SoundManager::SOUND_UI_BACK2);
-    if (auto* control = GameControl::Instance()) {
+    if (auto control = GameControl::Instance()) {
         control->OnResume();
         control->ExitingLevel = true;
     }

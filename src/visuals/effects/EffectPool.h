@@ -23,7 +23,7 @@ public:
     };
 
     static void Describe(Fields<EffectPool>& fields);
-    static EffectPool* Instance() { return _instance; }
+    static Found<EffectPool> Instance() { return FoundInstance(_instance.Get()); }
 
     /// Null for an effect that is not on the list. It goes back to the pool after `duration` seconds, or, with a
     /// duration of 0, when the caller switches it off.

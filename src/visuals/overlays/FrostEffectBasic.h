@@ -10,7 +10,7 @@ namespace game {
 class FrostEffectBasic : public Component {
 public:
     static void Describe(Fields<FrostEffectBasic>& fields);
-    static FrostEffectBasic* Instance() { return _instance; }
+    static Found<FrostEffectBasic> Instance() { return FoundInstance(_instance.Get()); }
     /// The scene's overlay, made if need be.
     static FrostEffectBasic* SpawnFrostEffect();
 

@@ -29,7 +29,7 @@ public:
     static inline float PARTICLE_EXPAND_SCALE = 30.f;
 
     static void Describe(Fields<ColourPhysicsSpawner>& fields);
-    static ColourPhysicsSpawner* Instance() { return _instance; }
+    static Found<ColourPhysicsSpawner> Instance() { return FoundInstance(_instance.Get()); }
 
     void InitializePool();
     /// Connects to the level's bees, waiting a few frames for them if need be, and fits the camera.

@@ -109,6 +109,12 @@ TEST_F(SingletonTest, FindsAnActiveObjectAndKeepsItUntilItIsDestroyed) {
     EXPECT_EQ(Lighthouse::Instance(), first);
 }
 
+TEST_F(SingletonTest, UsingOneThatIsNotThereThrowsWithItsName) {
+    EXPECT_FALSE(Lighthouse::Instance());
+    EXPECT_THAT([] { Lighthouse::Instance()->GetObject(); },
+                testing::ThrowsMessage<MissingError>("There is no Lighthouse in the loaded scenes"));
+}
+
 using TweenManagerTest = WorldTest;
 
 TEST_F(TweenManagerTest, ANameIsTakenUntilItsSequenceEnds) {

@@ -52,8 +52,8 @@ State ParseState(std::string_view name) {
 
 State Eyes::CurrentState() {
     if (game::IntroManager::IsOngoing()) return State::Tutorial;
-    if (const auto* title = game::IntroTutorial::Instance(); title && title->CanTapStart()) return State::Title;
-    if (const auto* map = game::WalkingLevelSelectCanvasScript::Instance()) {
+    if (const auto title = game::IntroTutorial::Instance(); title && title->CanTapStart()) return State::Title;
+    if (const auto map = game::WalkingLevelSelectCanvasScript::Instance()) {
         return map->IsMapTakingInput() ? State::Map : State::Busy;
     }
     if (game::StoryBase::Instance()) return State::Story;

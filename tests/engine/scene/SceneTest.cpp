@@ -105,6 +105,18 @@ TEST_F(SceneTest, AnObjectMayDestroyItselfWithWorkPending) {
     EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Probe"), HasSubstr("Careless"))));
 }
 
+TEST_F(SceneTest, AMissingChildIsNamedWhenUsedAndTheFrameGoesOn) {
+    Object* bird = Object::Create("Bird");
+    Object::Create("Tip", Object::Create("Wing", bird));
+    EXPECT_EQ(bird->FindChild("Wing/Tip")->Name(), "Tip");
+    EXPECT_FALSE(bird->FindChild("Wing/Tail"));
+
+    Spawn<Probe>("Careless")->update = [bird] { bird->FindChild("Wing/Tail")->SetActive(false); };
+    StepFrames();
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("There is no child \"Wing/Tail\" under \"Bird\""),
+                                                HasSubstr("Probe"), HasSubstr("Careless"))));
+}
+
 TEST_F(SceneTest, RoutinesFollowGameTimeAndEndWhenSwitchedOffOrFailing) {
     Probe* probe = Spawn<Probe>();
     int ticks = 0;
