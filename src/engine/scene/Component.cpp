@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/scene/HookFailures.h"
 #include "engine/scene/Population.h"
 
 namespace engine {
@@ -45,6 +46,8 @@ void Component::Call(void (Component::*hook)()) {
     try {
         (this->*hook)();
     } catch (const std::exception& failure) {
+        if (HookFailures* kept = HookFailures::Current())
+            return kept->Keep(TypeName(typeid(*this)), std::current_exception());
         Log::Error("{} (in {} of \"{}\")", failure.what(), TypeName(typeid(*this)), _object->Path());
     }
 }

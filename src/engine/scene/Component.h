@@ -73,7 +73,7 @@ private:
     friend class Object;
     friend class Population;
 
-    /// Calls a hook, and logs its failure with this component's class and object.
+    /// Calls a hook, and logs its failure with this component's class and object, or hands it to `HookFailures`.
     void Call(void (Component::*hook)());
     void CreateIfActive();
     void UpdateRunning();

@@ -8,6 +8,7 @@
 #include "engine/base/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/HookFailures.h"
 #include "level/files/LevelFileReader.h"
 #include "level/objects/Markers.h"
 #include "visuals/backdrops/GradientTexture.h"
@@ -58,6 +59,19 @@ void FinishLoad(const Roots& roots, bool startDisabled) {
         if (root && startDisabled) root->SetActive(false);
     }
     Log::Info("[LevelCreator] <color='green'>Load complete!</color>");
+}
+
+/// Why the object named `name` is useless, in the words of the level file's reader.
+std::string Blame(const std::string& name, const HookFailures::Failure& failure) {
+    try {
+        std::rethrow_exception(failure.cause);
+    } catch (const MissingError& missing) {
+        return fmt::format("[LevelCreator] Object \"{}\" cannot be built: its {} needs a {}", name, failure.component,
+                           missing.Piece());
+    } catch (const std::exception& other) {
+        return fmt::format("[LevelCreator] Object \"{}\" cannot be built: its {} failed: {}", name, failure.component,
+                           other.what());
+    }
 }
 
 void AddNamedComponents(Object& object, const Json& data) {
@@ -115,12 +129,20 @@ Object* LevelCreator::ProcessObject(const Json& data, int idOffset) {
         if (layer < 0 || layer >= std::ssize(Layers::Names())) {
             throw LevelFileError(fmt::format("[LevelCreator] There is no layer {}", layer));
         }
+        // A component that cannot work without a piece the entry lacks makes the whole object useless.
+        const HookFailures failures;
         const Ref<Object> object = Spawn(data);
-        object->SetName(name);
-        object->SetTag(tag);
-        object->SetLayer(layer);
-        object->GetOrAdd<SpawnedDeletable>();
-        DeserializeObject(*object, data, true, idOffset);
+        try {
+            object->SetName(name);
+            object->SetTag(tag);
+            object->SetLayer(layer);
+            object->GetOrAdd<SpawnedDeletable>();
+            DeserializeObject(*object, data, true, idOffset);
+            if (failures.First()) throw LevelFileError(Blame(name, *failures.First()));
+        } catch (...) {
+            if (object) object->DestroyNow();
+            throw;
+        }
         return &*object;
     });
 }
@@ -144,7 +166,12 @@ Object* LevelCreator::SpawnEmptyObject(const Json& data, Vec3 position, Vec3 sca
     object->GetTransform()->SetPosition(position);
     object->GetTransform()->SetRotation(rotation);
     object->GetTransform()->SetLocalScale(scale);
-    AddNamedComponents(*object, data);
+    try {
+        AddNamedComponents(*object, data);
+    } catch (...) {
+        object->DestroyNow();
+        throw;
+    }
     return object;
 }
 

@@ -223,4 +223,22 @@ TEST_F(LevelFileTest, HostileFilesRaiseTheReadersError) {
     EXPECT_THROW(creator->LoadLevel("Levels/../../outside", 0, false), LevelFileError);
 }
 
+TEST_F(LevelFileTest, ALevelObjectWithoutThePiecesItsTemplateGivesItIsRefusedAndGone) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"TrapScript", "child \"LeftPoint\""},
+        {"TrapButtonScript", "child \"Sprite\""},
+        {"ShieldScript", "child \"Top\""},
+        {"StopTotemScript", "child \"Top\""},
+    };
+    const Log::Listener errors(
+        [](Log::Level level, std::string_view line) { EXPECT_NE(level, Log::Level::Error) << line; });
+    for (const auto& [component, child] : cases) {
+        const Json file{{"0", Entry(fmt::format(R"({{"{}": {{}}}})", component).c_str())}};
+        const std::string blame = fmt::format("Object \"Thing\" cannot be built: its {} needs a {}", component, child);
+        EXPECT_THAT([&] { Load(file); }, ThrowsMessage<LevelFileError>(HasSubstr(blame)));
+        EXPECT_FALSE(World::FindByName("Level object")) << component;
+        EXPECT_TRUE(LevelCreator::FindLevelRoots().empty()) << component;
+    }
+}
+
 }  // namespace
