@@ -86,7 +86,7 @@ void MMSaver::Save() {
 }
 
 void MMSaver::SaveCollider(int nextNumber) {
-    const MMPainter* painter = MMPainter::Instance();
+    const auto painter = MMPainter::Instance();
     if (!painter) return Tell("There is no painting to save", true);
     std::vector<Ref<MMTriangle>> hidden;
     for (MMTriangle* cell : painter->CellsInOrder()) {
@@ -132,7 +132,7 @@ void MMSaver::WriteCollider(int number) {
 }
 
 void MMSaver::SaveLevelBackground(int nextNumber) {
-    const MMPainter* painter = MMPainter::Instance();
+    const auto painter = MMPainter::Instance();
     if (!painter) return;
     std::vector<MMTriangle*> hidden;
     for (MMTriangle* cell : painter->CellsInOrder()) {
@@ -159,7 +159,7 @@ Bitmap MMSaver::Screenshot(bool clearBackground) {
     Graphics* graphics = Graphics::Current();
     if (!camera || !graphics) return {};
     // Only the painting: the texts and panels stand in the camera's view too, and the cells' edges are the painter's.
-    const MMPainter* painter = MMPainter::Instance();
+    const auto painter = MMPainter::Instance();
     const std::vector<MMTriangle*> cells = painter ? painter->CellsInOrder() : std::vector<MMTriangle*>{};
     for (MMTriangle* cell : cells) cell->SetEdgeVisible(false);
     std::vector<Ref<LineRenderer>> outlines;  // Of a collider read back, which would be traced as ground.
@@ -203,7 +203,7 @@ std::filesystem::path MMSaver::GetLastColliderPath() const {
 }
 
 std::pair<int, int> MMSaver::CellsAgreeing(const PolygonCollider& collider) {
-    const MMPainter* painter = MMPainter::Instance();
+    const auto painter = MMPainter::Instance();
     if (!painter) return {0, 0};
     int agreeing = 0, cells = 0;
     for (const MMTriangle* cell : painter->CellsInOrder()) {

@@ -56,7 +56,7 @@ void MMTriangle::Setup(TriangleType type, int row, int col, Color hover, Color w
 }
 
 void MMTriangle::InitializeTriangle() {
-    const MMPainter* painter = MMPainter::Instance();
+    const auto painter = MMPainter::Instance();
     const Vec2 cellSize = painter ? painter->CellSize() : Vec2(1.f);
     const std::array<Vec2, 3> corners = Corners(_triangleType, cellSize);
     MeshRenderer* renderer = GetObject()->GetOrAdd<MeshRenderer>();
@@ -144,7 +144,7 @@ std::optional<int> MMTriangle::ModifierOf(MouseButton button) {
 }
 
 void MMTriangle::HandleClick(MouseButton button) {
-    MMPainter* painter = MMPainter::Instance();
+    const auto painter = MMPainter::Instance();
     if (const std::optional<int> modifier = ModifierOf(button); painter && modifier) {
         painter->PerformAction(_row, _col, *modifier, true);
     }

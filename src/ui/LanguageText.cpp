@@ -8,7 +8,7 @@ namespace game {
 
 void ShowInLanguage(Text& label, const std::string& words, int languageId) {
     label.SetText(words);
-    const StringManager* strings = StringManager::Instance();
+    const auto strings = StringManager::Instance();
     if (!strings) return;
     if (languageId < 0) languageId = strings->GetCurrentLangId();
     label.Style.font = strings->GetFont(languageId, StringManager::FontType::UI);

@@ -92,7 +92,7 @@ void BoosterScript::SlowDown() {
 void BoosterScript::ShowBoostEffect() const {
     const BeeWalkTrail* trail = bee->WalkTrail();
     if (trail) trail->TrailParticle()->StartColor = _boostGradient;
-    EffectPool* pool = EffectPool::Instance();
+    const auto pool = EffectPool::Instance();
     if (!pool) return;
     const Quat heading = trail ? RotationFromAngle(trail->Angle()) : kNoRotation;
     pool->Spawn(EffectPool::EffectType::SpeedBoost, GetTransform()->Position(), heading, kEffectDuration);

@@ -55,7 +55,7 @@ void WarnPathTooLong() {
         Tweens::ShakePosition(camera->GetTransform(), kTooLongShakeSeconds, {.strength = 1.f, .vibrato = 30});
     }
     if (IntroManager::IsOngoing()) return;
-    const UIDisplayScript* screens = UIDisplayScript::Instance();
+    const auto screens = UIDisplayScript::Instance();
     if (PlayingCanvasScript* hud = screens ? screens->GetPlayingCanvasScript() : nullptr) {
         constexpr qm_string kWarning = qm_string::PathIsTooLongWarning;
         hud->DisplayText(StringManager::Instance()->GetString(kWarning), kTooLongWarningSeconds, -1, -1.f, kWarning);
@@ -65,7 +65,7 @@ void WarnPathTooLong() {
 }  // namespace
 
 void BeeScript::OnSelected(bool resetPath) {
-    GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (_keyBeeController) _keyBeeController->SetToBee(this);
 
     BeeScript* previous = control->selected;
@@ -88,7 +88,7 @@ void BeeScript::OnSelected(bool resetPath) {
 }
 
 void BeeScript::OnDeSelected(bool reset, bool decolourWorld) {
-    GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (control->selected != this) return;
     IsDrawing = false;
     if (reset) {
@@ -232,7 +232,7 @@ void BeeScript::TouchEnd(Vec2 screenPos) {
 
 void BeeScript::OnPathEnd(Vec3 endPt) {
     if (_touchPositions.empty()) return;
-    GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     const std::optional<std::string> obstacle = Obstacles::FindBetween(PathEnd(), endPt + kCrystalFoot);
     isValidPath = _isWorldSelect || !obstacle;
     if (isValidPath) {

@@ -100,7 +100,7 @@ void BeeScript::BeginPlay() {
 
 void BeeScript::OnUpdate() {
     _line.Scroll(animateSpeed * Time::Delta());
-    const GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (!canMove || (control && control->gameOverReason != GameControl::GameOverReasons::NOTGAMEOVER)) return;
     if (Time::Scale() == 0.f) {
         // A finger lifted during the pause ends no stroke, and the pen would hum on.

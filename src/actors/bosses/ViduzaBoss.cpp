@@ -42,7 +42,7 @@ void ViduzaBoss::OnCreate() {
 
 // Not at its first frame, when the game controller may not have collected the bees yet.
 void ViduzaBoss::BeginPlay() {
-    GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (!control) return;
     _start = GetTransform()->Position();
     KeepPaceWithBlueBee();
@@ -107,7 +107,7 @@ void ViduzaBoss::OnRouteEnded() {
 }
 
 void ViduzaBoss::OnTriggerEnter(Collider& other) {
-    GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (!control || !other.Get<BeeScript>()) return;
     control->TakeDamage(kFatalDamage, GetTransform()->Position(), GetObject(), nullptr);
 }

@@ -116,7 +116,7 @@ void VoidScript::BeginCharge() {
 }
 
 void VoidScript::Cast() {
-    GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (!control) return;
     if (WaveExploPostProcessing* wave = WaveExploPostProcessing::Get()) {
         wave->StartIt(Camera::Main()->WorldToScreen(GetTransform()->Position2D()), kWaveRadius, kWaveDuration);
@@ -132,7 +132,7 @@ void VoidScript::Cast() {
 }
 
 void VoidScript::EndEffect() {
-    GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (!std::exchange(_isCasting, false) || !control) return;
     if (CurrentAbility == VoidAbilities::REVERSE) {
         control->ShouldReverseBees(false);

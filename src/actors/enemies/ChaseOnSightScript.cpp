@@ -70,7 +70,7 @@ void ChaseOnSightScript::OutlineRange() {
 Routine ChaseOnSightScript::Watch() {
     for (;;) {
         co_await Seconds(refreshDelay);
-        const GameControl* control = GameControl::Instance();
+        const auto control = GameControl::Instance();
         if (!dmgIsCD && control && control->IsMoving()) Look();
     }
 }

@@ -27,7 +27,7 @@ void ChaseXYScript::OnCreate() {
 
 // Not at its first frame, when the game controller may not have collected the bees yet.
 void ChaseXYScript::BeginPlay() {
-    GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (!control) return;
     target = control->GetBee(isChaseDoda ? Tags::BLUE : Tags::RED);
     if (const ViduzaBoss* runner = World::Find<ViduzaBoss>(); runner && !target && !isChaseDoda)
@@ -37,7 +37,7 @@ void ChaseXYScript::BeginPlay() {
 }
 
 void ChaseXYScript::OnUpdate() {
-    const GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (!target || !control || !control->IsMoving() || (enemyScript && !enemyScript->CanMove)) return Stand();
 
     const Vec2 from = GetTransform()->Position2D();

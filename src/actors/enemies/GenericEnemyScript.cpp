@@ -86,7 +86,7 @@ void GenericEnemyScript::ShowFrost() const {
 
 void GenericEnemyScript::OnTriggerEnter(Collider& other) {
     BeeScript* bee = other.Get<BeeScript>();
-    GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (CanDamagePlayer && control && (bee || other.Get<ViduzaBoss>())) {
         control->TakeDamage(damage, GetTransform()->Position(), GetObject(), bee);
         if (control->IsMoving()) EffectsTools::StartHitEffect(GetTransform()->Position(), Color::Black());
@@ -105,7 +105,7 @@ void GenericEnemyScript::Die() {
 
 void GenericEnemyScript::OnPointerDown(const PointerEvent&) {
     Log::Info("Touched enemy");
-    DialogCanvas* dialogs = DialogCanvas::Instance();
+    const auto dialogs = DialogCanvas::Instance();
     if (!dialogs || std::exchange(_hasPlayedDialogThisLevel, true)) return;
     DialogSequence* sequence = StringManager::GetDialogSequence(TapDialogId());
     if (sequence && sequence->AnyBehaviour == DialogBehaviour::Override) {

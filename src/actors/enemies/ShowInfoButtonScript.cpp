@@ -12,7 +12,7 @@ REGISTER_COMPONENT(ShowInfoButtonScript, LevelSerializable);
 void ShowInfoButtonScript::Describe(Fields<ShowInfoButtonScript>& /*fields*/) {}
 
 void ShowInfoButtonScript::ShowButton() const {
-    const GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (!control || control->IsWinning || control->IsGameOvering || IntroManager::IsOngoing()) return;
     HeadsUpDisplay::SetAvailable({HeadsUpDisplay::Element::INFO}, true);
 }

@@ -45,7 +45,7 @@ void PlinthPickup::ShowTop(bool shown) {
 }
 
 bool PlinthPickup::MayRemark(float chance) const {
-    const DialogCanvas* dialogs = DialogCanvas::Instance();
+    const auto dialogs = DialogCanvas::Instance();
     return Random::Value() <= chance && _canShowDialog && dialogs && !dialogs->IsPlaying();
 }
 

@@ -80,7 +80,7 @@ bool ResourceScript::IsFor(const Object& bee) const {
 }
 
 void ResourceScript::Collect() {
-    GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     const int points = value * (100 + control->InterestRate) / 100;
     control->AlterMaxBlanc(points);
     control->totalCollected += points;

@@ -109,7 +109,7 @@ void StopTotemScript::SetWaiting(bool waiting) {
     } else {
         std::erase_if(listed, [this](const StopTotemScript* totem) { return totem == this; });
     }
-    EdgeGlower* edges = EdgeGlower::Instance();
+    const auto edges = EdgeGlower::Instance();
     if (edges && waiting) edges->Glow(kWaitingGlow);
     if (edges && listed.empty()) edges->StopGlow();
 }

@@ -20,7 +20,7 @@ void ReminderBannerScript::Describe(Fields<ReminderBannerScript>& fields) {
 void ReminderBannerScript::OnUpdate() {
     if (!IntroManager::Instance() || IntroManager::IsOngoing()) return;
     if (!_canRemind) return;
-    GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (control->IsMoving()) {
         _canRemind = false;
         if (_reminderText) _reminderText->Destroy();

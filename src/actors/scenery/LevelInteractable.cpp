@@ -43,7 +43,7 @@ void LevelInteractable::OnUpdate() {
 }
 
 void LevelInteractable::OnTriggerEnter(Collider& other) {
-    const GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (!control) return;
     if (control->IsMoving()) {
         if (_triggerOnMovePast && other.Get<BeeScript>() && TakeTurn()) TriggerWalk(other.GetTransform()->Position());

@@ -26,7 +26,7 @@ void SpawnEffectInteractable::Describe(Fields<SpawnEffectInteractable>& fields) 
 
 void SpawnEffectInteractable::TriggerUniversal(Vec3 triggerPosition) {
     LevelInteractable::TriggerUniversal(triggerPosition);
-    EffectPool* pool = EffectPool::Instance();
+    const auto pool = EffectPool::Instance();
     if (!pool) return;
 
     Vec3 position = _fixedSpawnPoint ? _fixedSpawnPoint->Position() : WithZ(Vec2(triggerPosition));
@@ -42,7 +42,7 @@ void SpawnEffectInteractable::TriggerUniversal(Vec3 triggerPosition) {
 }
 
 pooled::EffectType SpawnEffectInteractable::CurrentEffect() const {
-    const GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     const bool coloured = control && (control->BeesPathReady() || control->IsColouredOnce());
     return coloured && _effectTypeColoured != EffectPool::EffectType::None ? _effectTypeColoured : _effectType;
 }

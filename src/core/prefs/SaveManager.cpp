@@ -77,7 +77,7 @@ void SetTotalGametime(float totaltime) {
 }
 
 void IncrementTotalGameTime() {
-    GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (!control) return;
     Log::Info("Game time saved: {}", control->TotalUnsavedGametime);
     SetTotalGametime(GetTotalGametime() + std::exchange(control->TotalUnsavedGametime, 0.f));

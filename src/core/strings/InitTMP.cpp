@@ -49,7 +49,7 @@ void InitTMP::Describe(Fields<InitTMP>& fields) {
 }
 
 void InitTMP::InitText(Constants::Language langOverride) {
-    const StringManager* strings = StringManager::Instance();
+    const auto strings = StringManager::Instance();
     if (!strings) {
         Log::Error("[InitTMP] No StringManager to look \"{}\" up in", text);
         return;

@@ -74,7 +74,7 @@ void GameControl::KeepColourAtMidpoint() {
 }
 
 void GameControl::ResetColourParticles() const {
-    ColourPhysicsSpawner* spawner = ColourPhysicsSpawner::Instance();
+    const auto spawner = ColourPhysicsSpawner::Instance();
     if (!spawner) return;
     spawner->ResetParticles(kParticleFadeTime);
     spawner->ResetBoundaries();

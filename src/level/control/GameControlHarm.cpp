@@ -108,7 +108,7 @@ void GameControl::GameOver() {
     _isDeathSkipped = false;
     DisableDrawing();
 
-    ScreenFade* fader = ScreenFade::Instance();
+    const auto fader = ScreenFade::Instance();
     fader->SetFadeColour(Color::Clear());
     fader
         ->FadeTo(
@@ -136,7 +136,7 @@ void GameControl::ShowGameOverScreen() {
         Tweens::Complete(MainCamera());
         Tweens::Complete(MainCamera()->GetTransform());
     }
-    CrystalIndicator* indicator = CrystalIndicator::Instance();
+    const auto indicator = CrystalIndicator::Instance();
     if (indicator) indicator->Reset();
     DecolourWorld();
     RestoreOverallState();

@@ -30,7 +30,7 @@ constexpr float kScriptedEndingDelay = 1.5f;
 constexpr float kLastingTrailTime = 9999.f;
 
 int StageCount() {
-    const StagesManager* stages = StagesManager::Instance();
+    const auto stages = StagesManager::Instance();
     return stages ? static_cast<int>(stages->masterStageList.size()) : 0;
 }
 
@@ -84,7 +84,7 @@ void GameControl::RunEndLevelSequence() {
         const Object* vignette = World::FindByName("Vignette");
         if (Image* image = vignette ? vignette->Get<Image>() : nullptr) image->SetEnabled(false);
     }
-    DialogCanvas* dialogs = DialogCanvas::Instance();
+    const auto dialogs = DialogCanvas::Instance();
     if (!dialogs || !dialogs->HasEndLevelDialogs()) return RunDefaultEndLevelBehaviour();
     Log::Info("[GC] Has end level dialogs, playing");
     dialogs->QueueEndpointDialogs([self = Ref(this)](DialogSequence*) { self->RunDefaultEndLevelBehaviour(); });

@@ -5,7 +5,7 @@
 namespace game {
 
 StarPoints StarPoints::OfStage(int stageNum) {
-    const StagesManager* stages = StagesManager::Instance();
+    const auto stages = StagesManager::Instance();
     if (!stages || stageNum < 1 || stageNum > std::ssize(stages->masterStageList)) return {};
     const StagesManager::SingleStageData& stage = stages->masterStageList[stageNum - 1];
     return {stage.twoStarPts, stage.threeStarPts};

@@ -50,14 +50,14 @@ const SingleLevelData* LevelSequence::GetLevel(int id) const {
 int LevelSequence::GetStartBlanc(int id) const {
     const SingleLevelData* level = GetLevel(id);
     if (!level) return -1;
-    const GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     return std::max(level->_minimumStartingBlanc, id > 0 && control ? static_cast<int>(control->blanc) : 0);
 }
 
 bool LevelSequence::TransitionToNextLevel(bool immediateTransition, float delay,
                                           std::shared_ptr<Transition>& transitionObject) {
     transitionObject = nullptr;
-    LevelLoader* loader = LevelLoader::Instance();
+    const auto loader = LevelLoader::Instance();
     if (!HasNextLevel() || !loader) return false;
 
     const SingleLevelData& next = _levelSequence[++_currentLevel];

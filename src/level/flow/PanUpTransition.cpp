@@ -59,7 +59,7 @@ void PanUpTransition::BeginPreTransition() {
         _previousLevelObjects.emplace_back(root);
         if (root->IsAlive()) Retire(root, height);
     }
-    ColourPhysicsSpawner* spawner = ColourPhysicsSpawner::Instance();
+    const auto spawner = ColourPhysicsSpawner::Instance();
     if (spawner && World::FindByName("PhysicsCamera")) spawner->ResetBoundaries();
 
     const Vec3 position = _originalCameraPosition = camera->GetTransform()->Position();
@@ -104,7 +104,7 @@ void PanUpTransition::PerformTransition(float transitionTime, float delay) {
     if (_previousRedBee) SetVisible(_newRedBee, false);
 
     // Tied to the controller, so that a restart under the overlay drops both steps.
-    const GameControl* owner = GameControl::Instance();
+    const auto owner = GameControl::Instance();
     const auto self = std::static_pointer_cast<PanUpTransition>(shared_from_this());
     TweenUtilities::RunAfterDelay(
         owner, [self, transitionTime] { self->Pan(transitionTime); }, delay);

@@ -80,7 +80,7 @@ void SceneManager::OnApplicationQuit() {
 }
 
 void SceneManager::LoadStartLevelInfo() {
-    GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (!control) return;
     control->blanc = control->maxBlanc = 1.f;
     control->InsureAmt = PPrefWrapper::GetInt(PlayerPrefString::INSUREAMT);
@@ -89,7 +89,7 @@ void SceneManager::LoadStartLevelInfo() {
 }
 
 void SceneManager::SaveStartLevelInfo() {
-    const GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (!control) return;
     PPrefWrapper::SetInt(PlayerPrefString::RESTARTBLANC, static_cast<int>(control->blanc));
     PPrefWrapper::SetInt(PlayerPrefString::INSUREAMT, control->InsureAmt);
@@ -142,7 +142,7 @@ void SceneManager::HandOverToPlayer() {
     // A tutorial turns drawing on when it is ready for it.
     if (FindIntroAndStart()) return TweenUtilities::RunAfterFrame(this, QueueStartDialogs);
 
-    GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (control) control->EnableDrawing();
     if (GeneralTools::GetLoadedLevelName() != kFinalLevel) return QueueStartDialogs();
     _delayQueueDialogCo = TweenUtilities::RunAfterDelay(this, QueueStartDialogs, kFinalLevelDialogDelay);

@@ -67,7 +67,7 @@ Routine EfficiencyCrystal::RefreshSoon() {
         Watch(bee);
     }
     PathCost = 0.f;
-    CrystalIndicator* indicator = CrystalIndicator::Instance();
+    const auto indicator = CrystalIndicator::Instance();
     if (indicator && IsSwitchedOn()) indicator->Reset();
 }
 

@@ -79,7 +79,7 @@ void EndPointScript::BeginPlay() {
 }
 
 BeeScript* EndPointScript::OwnBee() const {
-    const GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     return control ? control->GetBeeScript(GetObject()->Tag() == Tags::BLUE ? Tags::BLUE : Tags::RED) : nullptr;
 }
 
@@ -137,7 +137,7 @@ void EndPointScript::ManualInit() {
 }
 
 void EndPointScript::OnClickPlay(bool ready) {
-    const GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (ready || isBeingDestroyed || !control || control->IsMoving()) return;
     const BeeScript* bee = OwnBee();
     const bool otherBeeSelected = control->selected && control->selected != bee;

@@ -59,7 +59,7 @@ void FeedbackScript::DeactivateHighlighted() {
 
 void FeedbackScript::OnDrawReleasedBee(BeeScript* /*releasedBee*/) {
     if (!touchingYellowCrystal || GeneralTools::GetLoadedLevelName() == kLevelWithoutReminder) return;
-    IntroManager* intro = IntroManager::Instance();
+    const auto intro = IntroManager::Instance();
     if (!intro || intro->HasIntrosInQueue()) return;
     intro->TriggerIntroEvent(IntroManager::IntroTriggerEvent::DRAWTOYELLOWCRYSTAL, /*onlyHappenOnce=*/true);
 }

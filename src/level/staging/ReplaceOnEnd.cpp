@@ -79,7 +79,7 @@ void ReplaceOnEnd::OnInitialize() {
     };
     TweenUtilities::RunAfterXFrame(this, showFirstSet, kFramesBeforeFirstSet);
 
-    GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     control->OnAllBeesEnded.Subscribe(this, &ReplaceOnEnd::BeesReachedEnd);
     control->endPtCnt = _totalEndPointOverride;
     control->RecolourIgnoresEndpointCount = true;
@@ -155,7 +155,7 @@ void ReplaceOnEnd::Show(Object* set, bool useEffect) {
     TweenUtilities::RunAfterFrame([] { RecolourableManager::UpdateRecolourables(); });
     LevelSerializable::BeginPlayInOrder(set->GetAllInChildren<LevelSerializable>());
 
-    GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     control->RefreshEndpoints();
     TweenUtilities::RunAfterFrame(control, [control] { control->SaveOverallState(); });
     EndPointScript::RefreshEndpointList();

@@ -98,7 +98,7 @@ void LevelSelectDoorway::OnLateUpdate() {
 
 std::string LevelSelectDoorway::LevelName(SequenceEnd end) const {
     std::string name = LevelOverride;
-    const StagesManager* stages = StagesManager::Instance();
+    const auto stages = StagesManager::Instance();
     if (name.empty() && stages && StageId >= 1 && StageId <= std::ssize(stages->masterStageList)) {
         const auto& levels = stages->masterStageList[StageId - 1].levelSequence;
         if (!levels.empty()) name = (end == SequenceEnd::First ? levels.front() : levels.back())._levelName;

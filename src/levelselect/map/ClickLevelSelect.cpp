@@ -66,7 +66,7 @@ MenuLevelSelectHorizontal* ClickLevelSelect::CurrentChapterMenu() {
 void ClickLevelSelect::Begin(int levelToFocus) {
     Log::Info("[CLS] Begin");
     PopulateScrollControllerSnap();
-    UIDisplayScript* display = UIDisplayScript::Instance();
+    const auto display = UIDisplayScript::Instance();
     display->ClosePlayingCanvas();
     display->Open<LevelSelectStageIndicatorCanvas>(CanvasPrefabString::STAGEINDICATORCANVAS);
     FitCamera();
@@ -153,7 +153,7 @@ void ClickLevelSelect::TransitionFromChapter(int chapterNumber) {
     EnableLevelSelectCanvas(false);
     MenuCamera::JumpTo(ChapterMenu->CameraSnapPositions().at(worldIndex));
     ShowChapterNumber(chapterNumber);
-    ScreenFade* fader = ScreenFade::Instance();
+    const auto fader = ScreenFade::Instance();
     fader->SetFadeColour(Color::White());
     fader->FadeToClear([=, self = Ref(this)] { self->DoHorizontalChapterTransition(chapterNumber, worldIndex); }, 1.5f)
         .SetDelay(1.5f);

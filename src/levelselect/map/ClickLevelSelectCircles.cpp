@@ -146,7 +146,7 @@ void ClickLevelSelect::DoCircleChapterTransition(int /*chapterNumber*/, int worl
     circle->TurnToItem(circle->CurrentSelectedIndex);
     MenuCamera::Get().OrthographicSize = 5.f;
 
-    ScreenFade* fader = ScreenFade::Instance();
+    const auto fader = ScreenFade::Instance();
     fader->StopAll();
     fader->SetFadeColour(Color::White());
     fader->SetFaderAlpha(1.f);
@@ -243,7 +243,7 @@ void ClickLevelSelect::ShowcaseUnlockedLevels() {
 }
 
 Sequence ClickLevelSelect::ZoomOutOfScreenshot(LevelSelectDoorway& door, CircularLevelSelect& circle, int nextItem) {
-    LevelScreenshotHolder* holder = LevelScreenshotHolder::Instance();
+    const auto holder = LevelScreenshotHolder::Instance();
     MenuCamera::Get().OrthographicSize = MenuCamera::kInsideDoor;
     holder->Renderer()->SetAlpha(1.f);
     holder->ResetPosition();

@@ -81,7 +81,7 @@ void LevelSelectStageIndicatorCanvas::ReinitializeIndicators(int newIndicatorCou
 
 void LevelSelectStageIndicatorCanvas::SetChapter(int worldId) {
     _lastChapterNumber = worldId;
-    const StringManager* strings = StringManager::Instance();
+    const auto strings = StringManager::Instance();
     if (!_chapterText || !strings) return;
     ShowInLanguage(*_chapterText,
                    strings->GetString(qm_string::Chapter) + " " + GeneralTools::GetRomanNumerals(worldId));

@@ -51,7 +51,7 @@ float ZoomShare() {
 }
 
 void StopCircle() {
-    CircleSwipeController* swipe = CircleSwipeController::Instance();
+    const auto swipe = CircleSwipeController::Instance();
     if (!swipe) return;
     swipe->IsEnabled = false;
     swipe->SetRotationToCurrent();

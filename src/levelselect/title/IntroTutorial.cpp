@@ -80,7 +80,7 @@ void IntroTutorial::Begin() {
     SetBloomThreshold(kNoBloomThreshold);
     RecolourableManager::UpdateRecolourables();
 
-    ScreenFade* fader = ScreenFade::Instance();
+    const auto fader = ScreenFade::Instance();
     fader->SetFadeColour(Color::Black());
     const auto showLogo = [logo = _introBee ? nullptr : _huemendLogoAnim] {
         if (logo) logo->SetTrigger("Begin");

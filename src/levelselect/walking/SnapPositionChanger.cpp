@@ -18,7 +18,7 @@ void SnapPositionChanger::OnStart() {
 }
 
 void SnapPositionChanger::OnReachSnap(int snapIndex, Vec3 /*snapPoint*/) {
-    WalkingLevelSelect* menu = WalkingLevelSelect::Instance();
+    const auto menu = WalkingLevelSelect::Instance();
     if (!menu || snapIndex == menu->CurrentWorldIndex || snapIndex >= std::ssize(menu->WorldDatas())) return;
     menu->CurrentWorldIndex = snapIndex;
     if (auto counter = ProgressCanvasScript::Instance()) counter->ShowStarsOfWorld(snapIndex + 1);

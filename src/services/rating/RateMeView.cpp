@@ -58,7 +58,7 @@ void RateMeView::OnRatingSubmitted() {
 }
 
 void RateMeView::Track(Actions action, std::string_view buttonText, std::string_view screenName) const {
-    SegmentAPI* analytics = SegmentAPI::Instance();
+    const auto analytics = SegmentAPI::Instance();
     if (!analytics) return;
     Json properties{{"eventSource", _eventSource}};
     if (!buttonText.empty()) properties["buttonText"] = buttonText;

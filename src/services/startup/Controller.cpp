@@ -40,7 +40,7 @@ void Controller::OnCreate() {
 
 void Controller::OnStart() {
     Log::Info("[KovraSegmentTrace][Controller] Start");
-    SegmentAPI* analytics = SegmentAPI::Instance();
+    const auto analytics = SegmentAPI::Instance();
     analytics->SetGlobalMetaData(MetaDataKeyNames::GameId, platform::Product::Identifier());
     analytics->SetGlobalMetaData(MetaDataKeyNames::GameName, platform::Product::Name());
     analytics->SetGlobalMetaData(MetaDataKeyNames::EventSource, config->appConfig.eventSource);

@@ -79,7 +79,7 @@ void GameStub::OpenRateUs() {
 }
 
 void GameStub::OnStart() {
-    SegmentAPI* analytics = SegmentAPI::Instance();
+    const auto analytics = SegmentAPI::Instance();
     if (!analytics) return;
     analytics->Screen(Actions::GameOnboarding, Json());
     analytics->Track(Actions::GameCompleted, {{SegmentAPI::MetaDataKey(MetaDataKeyNames::PackageName), ""}});

@@ -29,7 +29,7 @@ std::string LevelSequenceId(std::string_view suffix) {
 
 Object* FindSpeaker(std::string_view speaker) {
     if (speaker == kBoss) return World::FindByName("Void");
-    const GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (control && speaker == kDoda) return control->GetBee(Tags::BLUE);
     if (control && speaker == kViduza) return control->GetBee(Tags::RED);
     return nullptr;

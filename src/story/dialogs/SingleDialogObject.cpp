@@ -227,7 +227,7 @@ Vec2 SingleDialogObject::PlaceBeside(Vec2 speaker) {
 
 /// The player must be able to see the ground under a bubble while drawing across it.
 void SingleDialogObject::MakeWayForDrawing() {
-    const GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     auto* group = _balloon->Get<CanvasGroup>();
     const float alpha = control && control->IsDrawing() ? kAlphaWhileDrawing : 1.f;
     group->SetAlpha(MoveTowards(group->GetAlpha(), alpha, Time::Delta() / kMakeWayDuration));

@@ -46,7 +46,7 @@ void StoryTools::Describe(Fields<StoryTools>& fields) {
 std::string StoryTools::GetLevelTitle(std::string_view levelName) {
     std::string id = fmt::format("Title{}", levelName);
     std::ranges::replace(id, '-', '_');
-    const StringManager* strings = StringManager::Instance();
+    const auto strings = StringManager::Instance();
     return strings ? strings->GetString(id) : std::string();
 }
 

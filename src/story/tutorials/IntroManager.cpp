@@ -33,7 +33,7 @@ constexpr int kHudOrderInStep = 1000;
 constexpr int kHudOrderAfterStep = -600;
 
 PlayingCanvasScript* Hud() {
-    const UIDisplayScript* display = UIDisplayScript::Instance();
+    const auto display = UIDisplayScript::Instance();
     return display ? display->GetPlayingCanvasScript() : nullptr;
 }
 
@@ -182,7 +182,7 @@ void IntroManager::FadeToBlack(bool withDelay) {
     const auto next = [self = Ref(this)] {
         if (self) self->NextIntroEvent();
     };
-    ScreenFade* fader = ScreenFade::Instance();
+    const auto fader = ScreenFade::Instance();
     fader->SetFadeColour(Color::Black());
     SetFaderLayer(SortingLayers::UI);
     fader->FadeToColour(Color::Black().WithAlpha(kVeilAlpha), next, _startingFadeDuration)

@@ -20,7 +20,7 @@ constexpr float kReturnDuration = 0.5f;
 
 /// The crystal of the map's progress display, which hangs from the top right corner; null without one.
 RectTransform* ProgressCrystal() {
-    const ProgressCanvasScript* counter = ProgressCanvasScript::Instance();
+    const auto counter = ProgressCanvasScript::Instance();
     return counter ? counter->CrystalImage()->GetRect() : nullptr;
 }
 

@@ -13,7 +13,7 @@ void AbstractSelectionButton::Describe(Fields<AbstractSelectionButton>& fields) 
 }
 
 void AbstractSelectionButton::OnPointerDown(const PointerEvent& event) {
-    const ThemesManager* themes = ThemesManager::Instance();
+    const auto themes = ThemesManager::Instance();
     if (event.button != MouseButton::Left || !IsActivated || (themes && themes->isTransitioning)) return;
     PlayUiSound(SoundManager::SOUND_UI_NEXT1);
     OnMouseDownCallback();

@@ -95,7 +95,7 @@ bool UIDisplayScript::IsInputBlocked(const CanvasBase* selfCanvas) {
 
 bool UIDisplayScript::CheckScreensActive(const CanvasBase* selfCanvas) const {
     const auto blocks = [&](const CanvasBase* c) { return c && c != selfCanvas && !c->IsOtherInputAllowed(); };
-    const ScreenFade* fader = ScreenFade::Instance();
+    const auto fader = ScreenFade::Instance();
     return std::ranges::any_of(activeCanvasSet, blocks) || (fader && fader->IsFading());
 }
 

@@ -33,7 +33,7 @@ void BlancBarScript::OnStart() {
 }
 
 void BlancBarScript::OnUpdate() {
-    const GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (!control) return;
     const float fraction = control->fractionBlanc, cost = control->TotalPathCost();
     if (energyText) energyText->SetText(std::to_string(static_cast<int>(control->blanc)));

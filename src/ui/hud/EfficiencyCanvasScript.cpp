@@ -39,7 +39,7 @@ void EfficiencyCanvasScript::OnStart() {
 }
 
 void EfficiencyCanvasScript::OnUpdate() {
-    const EfficiencyCrystal* crystal = EfficiencyCrystal::Instance();
+    const auto crystal = EfficiencyCrystal::Instance();
     if (!crystal) return;
     _crystalFillImage->FillAmount = std::max((_maxBlancAmount - crystal->PathCost) / _maxBlancAmount, 0.f);
 

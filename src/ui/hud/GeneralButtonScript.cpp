@@ -26,7 +26,7 @@ void GeneralButtonScript::SetInteractive(bool interact) {
 }
 
 bool GeneralButtonScript::ButtonsCanBeActivated() const {
-    const GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     return interactable && bee && control && control->gameOverReason == GameControl::GameOverReasons::NOTGAMEOVER;
 }
 

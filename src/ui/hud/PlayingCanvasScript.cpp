@@ -60,7 +60,7 @@ void PlayingCanvasScript::OnStart() {
 }
 
 void PlayingCanvasScript::OnUpdate() {
-    const GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (!control) return;
     SetAvailability(UIElements::STOP, control->IsStopTotemActivated());
     const bool blocked = UIDisplayScript::IsInputBlocked();
@@ -95,7 +95,7 @@ void PlayingCanvasScript::WithdrawPlay() {
 }
 
 void PlayingCanvasScript::onClickPlay() {
-    GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     const bool ready = control && control->ReadyToMove();
     OnClickPlayButtonDel(ready);
     if (!ready) return;

@@ -67,7 +67,7 @@ void WidescreenPlayingCanvasScript::ShowPrompts(PromptsTypes type) {
 }
 
 void WidescreenPlayingCanvasScript::UpdateTexts() {
-    const GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (!control || !_endPathText || !_erasePathText) return;
     const bool ready = control->ReadyToMove();
     const bool anyReady = control->IsAnyBeePathReady();

@@ -17,7 +17,7 @@ namespace {
 
 const char* ReasonText() {
     using enum GameControl::GameOverReasons;
-    const GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     switch (control ? control->gameOverReason : NOTGAMEOVER) {
         case NOBLANC: return "Ran out of Blanc!";
         case CRASHOBS: return "At least you tried..";

@@ -36,7 +36,7 @@ void StopPlaying(int sound) {
 /// The index of the level whose door the map should show, or -1.
 int LevelToFocus() {
     int index = -1;
-    const LevelSequence* sequence = LevelSequence::Instance();
+    const auto sequence = LevelSequence::Instance();
     if (sequence && sequence->GetLevel(0) && StagesManager::Instance()) {
         index = StagesManager::Instance()->GetLevelIndexFromName(sequence->GetLevel(0)->_levelName);
         Log::Info("[OnExit] Level found = {}", index);
@@ -76,7 +76,7 @@ void RestartWorldLevelScript::Restart(bool restartAtEnd) {
     PPrefWrapper::SetInt(PlayerPrefString::RESTARTLEVEL, levelNumber);
     Log::Info("[RestartWorld] Base Scene Name: {}, Level Name: {}", base, level);
 
-    GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (control) control->RunOnRestart();
     Log::Info("[RestartWorld] Restarting at {}", restartAtEnd ? "end" : "middle");
     if (control) control->OnResume();

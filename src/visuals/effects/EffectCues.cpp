@@ -48,7 +48,7 @@ void EffectCues::FloatNote(const std::string& text) {
 
 void EffectCues::EmitEdgeSparks(int corner) {
     constexpr int kCorners = 4;
-    EdgeGlower* glower = EdgeGlower::Instance();
+    const auto glower = EdgeGlower::Instance();
     if (!glower || corner < 0 || corner >= kCorners) return;
     glower->EmitParticle(static_cast<EdgeGlower::ParticleLocation>(corner), colour);
 }

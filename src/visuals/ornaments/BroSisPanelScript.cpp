@@ -12,7 +12,7 @@ void BroSisPanelScript::Describe(Fields<BroSisPanelScript>& fields) {
 }
 
 void BroSisPanelScript::OnUpdate() {
-    const GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (!control) return;
     if (interest_Text) interest_Text->SetText(fmt::format("{:g}x", (control->InterestRate + 100) / 100.f));
     if (shield_Text) shield_Text->SetText(std::to_string(control->InsureAmt));

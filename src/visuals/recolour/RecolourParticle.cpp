@@ -16,7 +16,7 @@ void RecolourParticle::Describe(Fields<RecolourParticle>& fields) {
 }
 
 void RecolourParticle::BeginPlay() {
-    GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (!control) return;
     control->OnColour.Subscribe(this, &RecolourParticle::OnColour);
     control->OnDecolour.Subscribe(this, &RecolourParticle::OnDecolour);

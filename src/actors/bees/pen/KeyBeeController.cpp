@@ -56,7 +56,7 @@ void KeyBeeController::OnInitialize() {
     ToggleUi(false);
     _cursor->SetAlpha(0.f);
 
-    GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     control->OnToggleUi.Subscribe(this, &KeyBeeController::ToggleUi);
     control->OnPlayPressed.Subscribe(this, [this] { ToggleUi(true); });
     control->OnMidpointReached.Subscribe(this, [this] { ToggleUi(false); });
@@ -67,7 +67,7 @@ void KeyBeeController::OnInitialize() {
 }
 
 void KeyBeeController::OnUpdate() {
-    GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (!_initialized || !control || control->bees.empty() || control->IsMoving() || !Camera::Main()) return;
     // The keys that work the pause menu, and the one that closes it, must not reach the level behind it.
     const bool paused = Time::Scale() == 0.f;
@@ -79,7 +79,7 @@ void KeyBeeController::OnUpdate() {
 }
 
 void KeyBeeController::SetToBee(BeeScript* bee) {
-    const GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (!control) return;
     const auto found = std::ranges::find_if(control->bees, [bee](BeeScript* listed) { return listed == bee; });
     if (found != control->bees.end()) _selectedBeeId = static_cast<int>(found - control->bees.begin());

@@ -71,7 +71,7 @@ void PathEraser::FollowButton() {
 }
 
 void PathEraser::Hold(Vec2 screenPoint, float markerDelay) {
-    GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (!AtLeastOnePathIsValid() || control->IsDrawing() || control->IsMoving() || control->IsGameOvering) return;
 
     const Vec3 point = Utility::ScreenTo2DWorldPoint(Camera::Main(), screenPoint);

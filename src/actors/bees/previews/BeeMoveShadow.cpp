@@ -25,7 +25,7 @@ void BeeMoveShadow::Describe(Fields<BeeMoveShadow>& fields) {
 }
 
 void BeeMoveShadow::OnInitialize() {
-    GameControl* control = GameControl::Instance();
+    const auto control = GameControl::Instance();
     if (!control) return Log::Warning("[BeeMoveShadow] GameControl not found!");
     _selfBee = control->GetBeeScript(GetObject()->Tag());
     if (!_selfBee) return;

@@ -20,7 +20,7 @@ void Intro_Erase::Describe(Fields<Intro_Erase>& fields) {
 void Intro_Erase::StartIntro() {
     GameControl& control = *GameControl::Instance();
     control.EnableDrawing();
-    IntroManager* intro = IntroManager::Instance();
+    const auto intro = IntroManager::Instance();
     if (!intro || control.bees.empty()) return;
 
     bee = control.bees.front();

@@ -12,7 +12,7 @@ bool LevelIntro::IsRestart() {
 }
 
 void LevelIntro::StartIntro() {
-    IntroManager* intro = IntroManager::Instance();
+    const auto intro = IntroManager::Instance();
     if (!intro || IsRestart()) return GameControl::Instance()->EnableDrawing();
     EnqueueSteps(*intro);
     intro->StartIntro([self = Ref(this)] { self->OnIntroEnded(); }, true);
