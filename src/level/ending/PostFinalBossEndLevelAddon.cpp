@@ -34,6 +34,12 @@ constexpr float kStoryFade = 1.8f;
 constexpr Vec3 kDawnOffset{0.f, 0.f, 11.f};
 constexpr Vec3 kDawnScale{10000.f, 5000.f, 1.f};
 
+/// From the start of its first state, wherever it had got to before.
+void PlayFromTheStart(Animator& animator) {
+    const AnimatorControllerPtr& controller = animator.Controller();
+    if (controller) animator.Play(controller->States().front().name);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(PostFinalBossEndLevelAddon, EndLevelTransitionAddon);
@@ -78,6 +84,8 @@ Routine PostFinalBossEndLevelAddon::Aftermath() {
     co_await Seconds(kRiseDelay + kRise);
     if (_lightAnimator) {
         _lightAnimator->SetEnabled(true);
+        // Under the risen sun the light plays its whole piece; without it, it only carries on.
+        if (_sun) PlayFromTheStart(*_lightAnimator);
         co_await Seconds(_sun ? kLightWithSun : kLightAlone);
     }
     PlayStory(_storyLevel, kStoryFade, kStoryFadeDelay, /*returnToMenu=*/true);

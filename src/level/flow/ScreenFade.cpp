@@ -59,6 +59,12 @@ Sequence ScreenFade::FadeToColour(Color colour, TweenCallback callback, float fa
     return Cover(colour.a, std::move(callback), fadeDuration);
 }
 
+Sequence ScreenFade::FadeToColour(float r, float g, float b, float a, TweenCallback callback, float fadeDuration,
+                                  bool fadeSound, bool useCurrentAlpha, bool independentUpdate) {
+    return FadeToColour(Color{r, g, b, a}, std::move(callback), fadeDuration, fadeSound, useCurrentAlpha,
+                        independentUpdate);
+}
+
 Sequence ScreenFade::FadeTo(float value, TweenCallback callback, float fadeDuration) {
     Log::Info("[SF] FadeTo");
     CompleteRunningFade();

@@ -28,6 +28,9 @@ public:
     /// and only that, run while the game is paused.
     Sequence FadeToColour(Color colour, TweenCallback callback, float fadeDuration, bool fadeSound = false,
                           bool useCurrentAlpha = false, bool independentUpdate = false);
+    /// The same, with the colour as its four parts.
+    Sequence FadeToColour(float r, float g, float b, float a, TweenCallback callback, float fadeDuration,
+                          bool fadeSound = false, bool useCurrentAlpha = false, bool independentUpdate = false);
     /// From transparent to the alpha `value`, in the colour that the fader has.
     Sequence FadeTo(float value, TweenCallback callback, float fadeDuration);
     /// Clears the screen from the colour that the last scene faded to.

@@ -6,6 +6,7 @@
 #include "core/prefs/PlayerPrefString.h"
 #include "core/prefs/SaveManager.h"
 #include "core/tools/GeneralTools.h"
+#include "core/tween/DelayedCalls.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
@@ -43,6 +44,21 @@ int LevelToFocus() {
     }
     int secret = 0;
     return GeneralTools::IsInSecretLevel(secret) ? secret * Constants::LEVELS_PER_STAGE - 1 : index;
+}
+
+/// Once the next scene's level is ready, it clears that scene's cover itself, from wherever the cover stands. The
+/// restart's fade takes over from that one, which then ends at once, so that the one fade seen is this.
+void TakeOverUncovering(ScreenFade* fader) {
+    TweenUtilities::RunAfterCondition(
+        fader, [fader] { return !fader->IsFading(); }, [fader] { fader->FadeToClear({}, kRestartFade); });
+}
+
+/// `Scenes::Load` brings the next scene when this frame ends, and each fader goes with the scene that it is in.
+void UncoverTheNextScene() {
+    ScreenFade* current = ScreenFade::Instance();
+    const Ref<ScreenFade> old = current;
+    TweenUtilities::RunAfterCondition([old] { return old || !ScreenFade::Instance(); },
+                                      [] { TakeOverUncovering(ScreenFade::Instance()); });
 }
 
 void LoadLevelSelection() {
@@ -85,7 +101,10 @@ void RestartWorldLevelScript::Restart(bool restartAtEnd) {
     Scenes::Load(base.empty() ? level : base);
     if (restartAtEnd) {
         SoundManager::Instance()->DeInitStage();
-        ScreenFade::Instance()->FadeToClear({}, kRestartFade, true);
+        // The sound comes back now, before the next level starts its music: later, it would cut that music's own
+        // slower fade short.
+        SoundManager::Instance()->FadeIn(kRestartFade);
+        UncoverTheNextScene();
     } else {
         Object* holder = Object::Create("RestartLevelHolder");
         holder->Add<RestartInfoHolder>()->_levelName = level;

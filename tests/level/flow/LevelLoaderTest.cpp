@@ -5,9 +5,11 @@
 #include "core/sound/SoundManager.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
 #include "engine/window/Display.h"
 #include "level/flow/LevelCamera.h"
 #include "level/flow/SceneManager.h"
+#include "level/flow/ScreenFade.h"
 #include "level/flow/Transition.h"
 #include "support/LevelTest.h"
 #include "ui/overlays/RestartWorldLevelScript.h"
@@ -21,16 +23,23 @@ class LevelLoaderTest : public LevelTest {
 protected:
     static float BlueBeeX() { return GameControl::Instance()->GetBee("Blue")->GetTransform()->Position().x; }
 
-    /// Wins the first of a two-level stage, restarts by `restart` while the second pans in, and waits for the level
-    /// that the restart brings to be ready to draw.
-    bool RestartWhileTheNextLevelComes(void (*restart)()) {
+    /// Wins the first of a two-level stage, and restarts by `restart` while the second pans in. Gives the controller
+    /// of the level left, or null if the stage never began.
+    static Ref<GameControl> RestartAsTheNextLevelPansIn(void (*restart)()) {
         ChooseStage(1, 1, {"Yard", "YardAtDusk"});
-        if (!Enter()) return false;
+        GameControl* left = Enter();
+        if (!left) return {};
         std::shared_ptr<Transition> transition;
         LevelSequence::Instance()->TransitionToNextLevel(true, 0.f, transition);
         StepSeconds(1.f);
-        const Ref old = GameControl::Instance();
         restart();
+        return left;
+    }
+
+    /// The same, and waits for the level that the restart brings to be ready to draw.
+    static bool RestartWhileTheNextLevelComes(void (*restart)()) {
+        const Ref<GameControl> old = RestartAsTheNextLevelPansIn(restart);
+        if (!old) return false;
         return StepUntil([&old] {
             const GameControl* control = GameControl::Instance();
             return !old && control && control->GetCanDraw();
@@ -119,6 +128,23 @@ TEST_F(LevelLoaderTest, ARestartAtTheEndOfAStagePlaysItsCurrentLevelAgain) {
     ASSERT_TRUE(RestartWhileTheNextLevelComes(&RestartWorldLevelScript::RestartLevelAtEndStage));
     EXPECT_GT(BlueBeeX(), 0.f) << "the second level has its blue bee on the right";
     EXPECT_EQ(Time::Scale(), 1.f);
+}
+
+TEST_F(LevelLoaderTest, ARestartAtTheEndOfAStageUncoversTheNextSceneInOneFade) {
+    ASSERT_TRUE(RestartAsTheNextLevelPansIn(&RestartWorldLevelScript::RestartLevelAtEndStage));
+    StepFrames();  // The frame at whose end the next scene comes.
+    const Ref image = ScreenFade::Instance()->Get<Image>();
+    std::vector<float> seen;  // The cover's alpha after each of the next scene's frames.
+    for (int frame = 0; frame < 120; ++frame) {
+        StepFrames();
+        seen.push_back(image->IsEnabled() ? image->GetColor().a : 0.f);
+    }
+
+    EXPECT_EQ(seen.front(), 1.f);
+    EXPECT_TRUE(std::ranges::is_sorted(seen, std::greater{})) << "nothing covers the screen again";
+    const auto opaque = std::ranges::find_if(seen, [](float alpha) { return alpha < 1.f; });
+    const auto clear = std::ranges::find(seen, 0.f);
+    EXPECT_NEAR(float(clear - opaque) * kFrame, 0.7f, 0.05f);
 }
 
 TEST_F(LevelLoaderTest, ARestartFromTheWonOverlayPlaysTheLevelJustWonAgain) {

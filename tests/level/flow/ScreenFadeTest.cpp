@@ -33,6 +33,19 @@ TEST_F(ScreenFadeTest, ANewFadeRunsTheOldOnesCallbackFirstEvenIfThatStartsAnothe
     EXPECT_EQ(image->GetColor(), Color::White());
 }
 
+TEST_F(ScreenFadeTest, TakesTheColourAlsoAsFourNumbers) {
+    int calls = 0;
+    fader->FadeToColour(
+        1.f, 0.f, 0.f, 0.5f, [&] { ++calls; }, 0.2f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(image->GetColor(), (Color{1.f, 0.f, 0.f, 0.5f}));
+    EXPECT_EQ(SaveManager::GetLastFadeColour(), (Color{1.f, 0.f, 0.f, 1.f}));
+
+    fader->FadeToColour(0.f, 0.f, 1.f, 0.8f, {}, 1.f, false, /*useCurrentAlpha=*/true);
+    EXPECT_EQ(image->GetColor(), (Color{0.f, 0.f, 1.f, 0.8f}));
+}
+
 TEST_F(ScreenFadeTest, TheNextSceneStartsFromTheLastColourAndEndsSwitchedOff) {
     fader->FadeTo(0.5f, {}, 0.1f);
     EXPECT_EQ(SaveManager::GetLastFadeColour(), Color::Black());
