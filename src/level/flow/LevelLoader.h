@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
 
     static void Describe(Fields<LevelLoader>& fields);
     static LevelLoader* Instance() { return _instance; }
+    /// Where the next level loader sends the player, in place of the map, if its level cannot be played. It holds for
+    /// that loader alone, whether its level plays or not.
+    static void ReturnTo(std::string scene) { _nextReturnScene = std::move(scene); }
 
     /// The level scene's name, such as "2-7". Later levels of a sequence do not change it.
     const std::string& CurrentLevelName() const { return _additiveLevelToLoad; }
@@ -34,7 +38,7 @@ public:
     /// Brings in the level at position `idOffset` of the sequence, behind a transition.
     void TransitionLevel(const std::string& newLevel, int idOffset, const std::shared_ptr<Transition>& transition,
                          bool isImmediateTransition, float delay, bool levelLoadRequired);
-    /// Reads a level file and starts it. Returns its top-level objects.
+    /// Reads a level file and starts it. Returns its top-level objects; none, and back to the menu, when it is broken.
     std::vector<Object*> LoadSingleLevel(const std::string& level, int levelOffset, bool allowFade,
                                          bool isImmediateTransition);
     void LoadSingleLevelFromPref();
@@ -65,11 +69,18 @@ private:
     Routine StartFromFile();
     Routine InitializeWhenLoaded(bool isRestarting);
     Routine BeginPlayWhenReady();
-    std::vector<Object*> ReadLevel(const std::string& level, int position, bool startDisabled);
+    /// Nothing, with the fault logged, when the file cannot be built.
+    std::optional<std::vector<Object*>> ReadLevel(const std::string& level, int position, bool startDisabled);
+    /// Starts the level that has just been read or switched on.
+    void StartLevel(bool allowFade, bool isImmediateTransition);
+    /// Back to the map, or to the scene that asked for this level, with the override and the stage dropped.
+    void GiveUpOn(const std::string& level) const;
 
     static inline Ref<LevelLoader> _instance;
+    static inline std::string _nextReturnScene;
 
     bool _startsFromFile = false;  ///< Plays the level file that the preferences name, and loads no level scene.
+    std::string _returnScene;      ///< Where a level that cannot be played leads; the map when empty.
     Ref<LevelCreator> _levelCreator;
     Ref<LevelSequence> _levelSequence;
     std::string _additiveLevelToLoad;
