@@ -6,6 +6,7 @@
 #include "core/tools/GeneralTools.h"
 #include "core/tools/Paths.h"
 #include "engine/base/Resources.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "level/control/GameControl.h"
@@ -45,6 +46,19 @@ Routine TwoFrames() {
 void CoverInWhite() {
     ScreenFade::Instance()->Initialize();
     ScreenFade::Instance()->SetFadeColour(Color::White());
+}
+
+LevelLoader::CameraPlace PlaceOf(const Camera* camera) {
+    if (!camera) return {};
+    const Transform* transform = camera->GetTransform();
+    return {camera->OrthographicSize, transform->Position(), transform->Rotation()};
+}
+
+void Put(Camera* camera, const LevelLoader::CameraPlace& place) {
+    if (!camera) return;
+    camera->OrthographicSize = place.size;
+    camera->GetTransform()->SetPosition(place.position);
+    camera->GetTransform()->SetRotation(place.rotation);
 }
 
 void InitializeSpawner() {
@@ -225,7 +239,7 @@ void LevelLoader::TransitionLevel(const std::string& newLevel, int idOffset,
     SetSpawnerActive(false);
     transition->BeginPreTransition();
     if (levelLoadRequired) {
-        LoadSingleLevel(newLevel, idOffset, false, isImmediateTransition);
+        StartNextLevel(newLevel, isImmediateTransition);
     } else {
         Log::Info("[LevelLoader] Transitioning Level without loading: {}", idOffset);
         MoveLevelToPlay(idOffset, false, false, true, false);
@@ -243,6 +257,27 @@ std::optional<std::vector<Object*>> LevelLoader::ReadLevel(const std::string& le
         Log::Error("{} (in the level \"{}\")", fault.what(), level);
         return std::nullopt;
     }
+}
+
+bool LevelLoader::ReadNextLevel(const std::string& level, int position) {
+    Camera* camera = Camera::Main();
+    const CameraPlace before = PlaceOf(camera);
+    const std::optional<std::vector<Object*>> roots = ReadLevel(level, position, true);
+    // The file's camera is for the new level, and the old one must be lowered out of its way first.
+    _nextLevelCamera = PlaceOf(camera);
+    Put(camera, before);
+    if (!roots) return false;
+    _nextLevel.assign(roots->begin(), roots->end());
+    return true;
+}
+
+void LevelLoader::StartNextLevel(const std::string& level, bool isImmediateTransition) {
+    _currentLevel = level;
+    Put(Camera::Main(), _nextLevelCamera);
+    for (const Ref<Object>& root : std::exchange(_nextLevel, {})) {
+        if (root) root->SetActive(true);
+    }
+    StartLevel(false, isImmediateTransition);
 }
 
 std::vector<Object*> LevelLoader::LoadSingleLevel(const std::string& level, int levelOffset, bool allowFade,
