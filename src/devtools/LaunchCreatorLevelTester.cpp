@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "level/flow/LevelLoader.h"
 #include "level/flow/LevelSequence.h"
 
 namespace game {
@@ -68,6 +69,8 @@ void LaunchCreatorLevelTester::LoadLevel() {
     if (!launch) return;
     SaveManager::SetLevelToLoadOverride(launch->file);
     Log::Info("{} Level override: {}", kLogTag, launch->file);
+    // A level that cannot be played brings the designer back here, not to the map.
+    LevelLoader::ReturnTo(GeneralString::LevelCreatorScene);
     Scenes::Load(launch->scene);
 }
 

@@ -13,6 +13,14 @@ function(huemend_script_tests folder)
             if(script MATCHES "/devtools/")
                 # The authoring tools write beside the working folder: each run gets a fresh one of its own.
                 string(MAKE_C_IDENTIFIER "${name}" folder_name)
+                # A run with many options would overflow a file name's 255 bytes.
+                string(LENGTH "${folder_name}" length)
+                if(length GREATER 200)
+                    string(MD5 digest "${name}")
+                    string(SUBSTRING "${folder_name}" 0 160 folder_name)
+                    string(SUBSTRING "${digest}" 0 12 digest)
+                    set(folder_name "${folder_name}_${digest}")
+                endif()
                 set(work ${CMAKE_CURRENT_BINARY_DIR}/devtools/${folder_name})
                 add_test(NAME ${name} COMMAND sh -c "rm -rf \"$0\" && mkdir -p \"$0\" && cd \"$0\" && exec \"$@\""
                          ${work} $<TARGET_FILE:huemend-drive> ${options} ${CMAKE_CURRENT_SOURCE_DIR}/${script})

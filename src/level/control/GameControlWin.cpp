@@ -125,10 +125,18 @@ void GameControl::Win() {
 bool GameControl::MoveOnInSequence() {
     // Taken first, because starting the next level refills the bar.
     const int score = static_cast<int>(blanc);
+    if (!_levelSequence || !_levelSequence->HasNextLevel()) return false;
+    // Opened before the next level comes, which cannot be taken back. The caller closes it if that level fails.
+    UIDisplayScript* screens = UIDisplayScript::Instance();
+    MidLevelCanvasScript* overlay =
+        screens ? screens->Open<MidLevelCanvasScript>(CanvasPrefabString::NEWENDLEVELCANVAS) : nullptr;
+    if (!overlay) {
+        Log::Warning("[GC] The level-won overlay cannot open, so the stage ends here");
+        return false;
+    }
     std::shared_ptr<Transition> transition;
-    if (!_levelSequence || !_levelSequence->TransitionToNextLevel(false, kPanDelay, transition)) return false;
+    if (!_levelSequence->TransitionToNextLevel(false, kPanDelay, transition)) return false;
 
-    const Ref overlay = UIDisplayScript::Instance()->Open<MidLevelCanvasScript>(CanvasPrefabString::NEWENDLEVELCANVAS);
     overlay->SetTransition(transition);
     overlay->StartCanvas(score);
     overlay->SetEndCallback([self = Ref(this), transition] { self->ContinueAfter(*transition); });

@@ -74,6 +74,25 @@ std::string Blame(const std::string& name, const HookFailures::Failure& failure)
     }
 }
 
+/// A read that fails leaves nothing of the level behind, so that the one in play, if any, is not mixed with it.
+template <class Roots>
+void DestroyAll(const Roots& roots) {
+    for (Object* root : roots) {
+        if (root) root->DestroyNow();
+    }
+}
+
+/// The same for one entry: an object that is built half-way goes again.
+template <class Step>
+void ForgettingOnFailure(const Ref<Object>& object, Step step) {
+    try {
+        step();
+    } catch (...) {
+        if (object) object->DestroyNow();
+        throw;
+    }
+}
+
 void AddNamedComponents(Object& object, const Json& data) {
     if (!data.contains("serializables")) return;
     for (const auto& [className, fields] : RequiredObject(data, "serializables").items()) {
@@ -104,8 +123,13 @@ std::vector<Object*> LevelCreator::LoadLevelText(std::string_view text, int idOf
                                                  int loadObjectLimit) {
     const Json file = Parse(text);
     std::vector<Object*> roots;
-    for (const Json* entry : BeginLoad(file, loadObjectLimit)) roots.push_back(ProcessObject(*entry, idOffset));
-    FinishLoad(roots, startDisabled);
+    try {
+        for (const Json* entry : BeginLoad(file, loadObjectLimit)) roots.push_back(ProcessObject(*entry, idOffset));
+        FinishLoad(roots, startDisabled);
+    } catch (const LevelFileError&) {
+        DestroyAll(roots);
+        throw;
+    }
     return roots;
 }
 
@@ -113,13 +137,18 @@ Routine LevelCreator::LoadLevelAsync(std::string loadFilePath, int idOffset, boo
     const Json file = Parse(ReadFile(loadFilePath));
     _lastLoadedObjects.clear();
     auto sliceStart = std::chrono::steady_clock::now();
-    for (const Json* entry : BeginLoad(file, loadObjectLimit)) {
-        _lastLoadedObjects.emplace_back(ProcessObject(*entry, idOffset));
-        if (std::chrono::steady_clock::now() - sliceStart < kAsyncSlice) continue;
-        co_await RealSeconds(kAsyncSlice.count());
-        sliceStart = std::chrono::steady_clock::now();
+    try {
+        for (const Json* entry : BeginLoad(file, loadObjectLimit)) {
+            _lastLoadedObjects.emplace_back(ProcessObject(*entry, idOffset));
+            if (std::chrono::steady_clock::now() - sliceStart < kAsyncSlice) continue;
+            co_await RealSeconds(kAsyncSlice.count());
+            sliceStart = std::chrono::steady_clock::now();
+        }
+        FinishLoad(_lastLoadedObjects, startDisabled);
+    } catch (const LevelFileError&) {
+        DestroyAll(_lastLoadedObjects);
+        throw;
     }
-    FinishLoad(_lastLoadedObjects, startDisabled);
 }
 
 Object* LevelCreator::ProcessObject(const Json& data, int idOffset) {
@@ -132,17 +161,14 @@ Object* LevelCreator::ProcessObject(const Json& data, int idOffset) {
         // A component that cannot work without a piece the entry lacks makes the whole object useless.
         const HookFailures failures;
         const Ref<Object> object = Spawn(data);
-        try {
+        ForgettingOnFailure(object, [&] {
             object->SetName(name);
             object->SetTag(tag);
             object->SetLayer(layer);
             object->GetOrAdd<SpawnedDeletable>();
             DeserializeObject(*object, data, true, idOffset);
             if (failures.First()) throw LevelFileError(Blame(name, *failures.First()));
-        } catch (...) {
-            if (object) object->DestroyNow();
-            throw;
-        }
+        });
         return &*object;
     });
 }
@@ -166,12 +192,7 @@ Object* LevelCreator::SpawnEmptyObject(const Json& data, Vec3 position, Vec3 sca
     object->GetTransform()->SetPosition(position);
     object->GetTransform()->SetRotation(rotation);
     object->GetTransform()->SetLocalScale(scale);
-    try {
-        AddNamedComponents(*object, data);
-    } catch (...) {
-        object->DestroyNow();
-        throw;
-    }
+    ForgettingOnFailure(Ref(object), [&] { AddNamedComponents(*object, data); });
     return object;
 }
 

@@ -12,7 +12,7 @@
 
 namespace game {
 
-/// A level file is missing or malformed. The objects built so far stay in the scene.
+/// A level file is missing or malformed. Nothing that the failed read built stays in the scene.
 struct LevelFileError : std::runtime_error {
     using runtime_error::runtime_error;
 };

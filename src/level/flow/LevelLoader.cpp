@@ -6,6 +6,7 @@
 #include "core/tools/GeneralTools.h"
 #include "core/tools/Paths.h"
 #include "engine/base/Resources.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "level/control/GameControl.h"
@@ -37,14 +38,6 @@ bool IsLevelScene(const std::string& name) {
            name != GeneralString::InitialLoadingScene && std::ranges::count(GameControl::IgnoreLevels, name) == 0;
 }
 
-/// The name came from the preferences, where anything may stand.
-void GiveUpOn(const std::string& level) {
-    Log::Warning("[LL] Could not load the level \"{}\", returning to the menu", level);
-    SaveManager::ClearLevelToLoadOverride();
-    LevelSequence::DestroySequenceObject();
-    Scenes::Load(GeneralString::LevelSelection);
-}
-
 Routine TwoFrames() {
     co_await EndOfFrame();
     co_await EndOfFrame();
@@ -55,12 +48,31 @@ void CoverInWhite() {
     ScreenFade::Instance()->SetFadeColour(Color::White());
 }
 
+LevelLoader::CameraPlace PlaceOf(const Camera* camera) {
+    if (!camera) return {};
+    const Transform* transform = camera->GetTransform();
+    return {camera->OrthographicSize, transform->Position(), transform->Rotation()};
+}
+
+void Put(Camera* camera, const LevelLoader::CameraPlace& place) {
+    if (!camera) return;
+    camera->OrthographicSize = place.size;
+    camera->GetTransform()->SetPosition(place.position);
+    camera->GetTransform()->SetRotation(place.rotation);
+}
+
 void InitializeSpawner() {
     if (ColourPhysicsSpawner::Instance()) ColourPhysicsSpawner::Instance()->Initialize();
 }
 
 void SetSpawnerActive(bool active) {
     if (ColourPhysicsSpawner::Instance()) ColourPhysicsSpawner::Instance()->IsActive = active;
+}
+
+void DestroyAll(const std::vector<Ref<Object>>& roots) {
+    for (const Ref<Object>& root : roots) {
+        if (root) root->DestroyNow();
+    }
 }
 
 }  // namespace
@@ -78,6 +90,7 @@ void LevelLoader::Describe(Fields<LevelLoader>& fields) {
 void LevelLoader::OnCreate() {
     if (_instance) return GetObject()->DestroyNow();
     _instance = this;
+    _returnScene = std::exchange(_nextReturnScene, {});
     _levelCreator = GetObject()->GetOrAdd<LevelCreator>();
     // A level that is a scene leaves, when its stage moves on, in the same way as one that came from a file.
     Scenes::OnLoaded().Subscribe(this, [this](Scene& scene) {
@@ -190,7 +203,7 @@ Routine LevelLoader::InitializeWhenLoaded(bool isRestarting) {
             if (root->Get<SpawnedDeletable>()) root->DestroyNow();  // Those that are switched off.
         }
         _currentLevel = _levelSequence->GetLevel(position)->_levelName;
-        ReadLevel(_currentLevel, position, false);
+        if (!ReadLevel(_currentLevel, position, false)) co_return GiveUpOn(_currentLevel);
     }
     RepeatBeginPlayTillSuccess();
 }
@@ -226,7 +239,7 @@ void LevelLoader::TransitionLevel(const std::string& newLevel, int idOffset,
     SetSpawnerActive(false);
     transition->BeginPreTransition();
     if (levelLoadRequired) {
-        LoadSingleLevel(newLevel, idOffset, false, isImmediateTransition);
+        StartNextLevel(newLevel, isImmediateTransition);
     } else {
         Log::Info("[LevelLoader] Transitioning Level without loading: {}", idOffset);
         MoveLevelToPlay(idOffset, false, false, true, false);
@@ -236,21 +249,55 @@ void LevelLoader::TransitionLevel(const std::string& newLevel, int idOffset,
     SetSpawnerActive(true);
 }
 
-std::vector<Object*> LevelLoader::ReadLevel(const std::string& level, int position, bool startDisabled) {
-    return _levelCreator->LoadLevel(Paths::GetLevelResourceFilename(level), position * MAX_UNIQUE_OBJECTS,
-                                    startDisabled);
+std::optional<std::vector<Object*>> LevelLoader::ReadLevel(const std::string& level, int position, bool startDisabled) {
+    try {
+        return _levelCreator->LoadLevel(Paths::GetLevelResourceFilename(level), position * MAX_UNIQUE_OBJECTS,
+                                        startDisabled);
+    } catch (const LevelFileError& fault) {
+        Log::Error("{} (in the level \"{}\")", fault.what(), level);
+        return std::nullopt;
+    }
+}
+
+bool LevelLoader::ReadNextLevel(const std::string& level, int position) {
+    Camera* camera = Camera::Main();
+    const CameraPlace before = PlaceOf(camera);
+    const std::optional<std::vector<Object*>> roots = ReadLevel(level, position, true);
+    // The file's camera is for the new level, and the old one must be lowered out of its way first.
+    _nextLevelCamera = PlaceOf(camera);
+    Put(camera, before);
+    if (!roots) return false;
+    _nextLevel.assign(roots->begin(), roots->end());
+    return true;
+}
+
+void LevelLoader::StartNextLevel(const std::string& level, bool isImmediateTransition) {
+    _currentLevel = level;
+    Put(Camera::Main(), _nextLevelCamera);
+    for (const Ref<Object>& root : std::exchange(_nextLevel, {})) {
+        if (root) root->SetActive(true);
+    }
+    StartLevel(false, isImmediateTransition);
 }
 
 std::vector<Object*> LevelLoader::LoadSingleLevel(const std::string& level, int levelOffset, bool allowFade,
                                                   bool isImmediateTransition) {
     if (level.empty()) return {};
     _currentLevel = level;
-    std::vector<Object*> roots = ReadLevel(level, levelOffset, false);
+    std::optional<std::vector<Object*>> roots = ReadLevel(level, levelOffset, false);
+    if (!roots) {
+        GiveUpOn(level);
+        return {};
+    }
+    StartLevel(allowFade, isImmediateTransition);
+    return std::move(*roots);
+}
+
+void LevelLoader::StartLevel(bool allowFade, bool isImmediateTransition) {
     GameControl::Instance()->Initialize(true);
     if (isImmediateTransition) SceneManager::Instance()->Initialize(allowFade);
     InitializeSpawner();
     LevelSerializable::BeginPlayAllSerializables(kFewestLevelObjects);
-    return roots;
 }
 
 void LevelLoader::LoadSingleLevelFromPref() {
@@ -259,10 +306,17 @@ void LevelLoader::LoadSingleLevelFromPref() {
 
 void LevelLoader::LoadAllLevels(LevelSequence* sequence) {
     _levelSequence = sequence;
-    for (int position = std::max(sequence->CurrentLevel(), 0); position < sequence->SequenceLevelCount(); ++position) {
-        const std::vector<Object*> roots = ReadLevel(sequence->GetLevel(position)->_levelName, position, true);
-        for (Object* root : roots) root->GetTransform()->Translate(_levelSpawnOffsetMultiplier * float(position));
-        _loadedLevelArray[position].assign(roots.begin(), roots.end());
+    const int first = std::max(sequence->CurrentLevel(), 0);
+    for (int position = first; position < sequence->SequenceLevelCount(); ++position) {
+        const std::optional<std::vector<Object*>> roots =
+            ReadLevel(sequence->GetLevel(position)->_levelName, position, true);
+        if (!roots) {
+            // All or none: each later level is then read when its turn comes.
+            for (int read = first; read < position; ++read) DestroyAll(_loadedLevelArray.extract(read).mapped());
+            return;
+        }
+        for (Object* root : *roots) root->GetTransform()->Translate(_levelSpawnOffsetMultiplier * float(position));
+        _loadedLevelArray[position].assign(roots->begin(), roots->end());
     }
     IsSequenceFullyLoaded = true;
 }
@@ -294,11 +348,22 @@ void LevelLoader::ResetLevel() {
     if (!_levelSequence) return ResetAdHocLevel();
     _levelCreator->ClearLevel();
     const int position = _levelSequence->CurrentLevel();
-    const std::vector<Object*> roots = ReadLevel(_levelSequence->GetLevel(position)->_levelName, position, true);
-    Log::Info("[LevelLoader] Objects loaded: {}", roots.size());
-    _loadedLevelArray[position].assign(roots.begin(), roots.end());
+    const std::string& level = _levelSequence->GetLevel(position)->_levelName;
+    const std::optional<std::vector<Object*>> roots = ReadLevel(level, position, true);
+    if (!roots) return GiveUpOn(level);
+    Log::Info("[LevelLoader] Objects loaded: {}", roots->size());
+    _loadedLevelArray[position].assign(roots->begin(), roots->end());
     MoveLevelToPlay(position, true, true, false, true);
     GameControl::Instance()->OnResume();
+}
+
+/// The name may have come from the preferences, where anything may stand, and the file from a designer.
+void LevelLoader::GiveUpOn(const std::string& level) const {
+    const std::string& scene = _returnScene.empty() ? GeneralString::LevelSelection : _returnScene;
+    Log::Warning("[LL] Could not load the level \"{}\", returning to {}", level, scene);
+    SaveManager::ClearLevelToLoadOverride();
+    LevelSequence::DestroySequenceObject();
+    Scenes::Load(scene);
 }
 
 void LevelLoader::ResetAdHocLevel() {

@@ -60,10 +60,16 @@ bool LevelSequence::TransitionToNextLevel(bool immediateTransition, float delay,
     const auto loader = LevelLoader::Instance();
     if (!HasNextLevel() || !loader) return false;
 
-    const SingleLevelData& next = _levelSequence[++_currentLevel];
+    // Read first: a file that cannot be built leaves the won level as it stands, and the stage ends with it.
+    const int position = _currentLevel + 1;
+    const SingleLevelData& next = _levelSequence[position];
+    const bool levelLoadRequired = !loader->IsSequenceFullyLoaded;
+    if (levelLoadRequired && !loader->ReadNextLevel(next._levelName, position)) return false;
+
+    _currentLevel = position;
     transitionObject = TransitionFactory::GetTransitionObject(next._transitionType);
     loader->TransitionLevel(next._levelName, _currentLevel, transitionObject, immediateTransition, delay,
-                            !loader->IsSequenceFullyLoaded);
+                            levelLoadRequired);
     if (immediateTransition) transitionObject->BeginPostTransition(2.f, 0.f);
     return true;
 }

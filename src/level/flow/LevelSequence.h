@@ -34,7 +34,8 @@ public:
     /// The level's minimum, or for a later level the last one's score if that is more. -1 outside the sequence.
     int GetStartBlanc(int id) const;
 
-    /// Loads the next level and starts the move to it. False, with no transition, after the last level.
+    /// Loads the next level and starts the move to it. False, with no transition and nothing moved, after the last
+    /// level or when the next one's file cannot be built.
     bool TransitionToNextLevel(bool immediateTransition, float delay, std::shared_ptr<Transition>& transitionObject);
     void SetToPreviousLevel() { _currentLevel = std::max(_currentLevel - 1, 0); }
 

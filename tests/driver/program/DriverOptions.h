@@ -1,6 +1,9 @@
 /// The driver's command line: the game's options, and its own.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/Options.h"
 #include "driver/program/SavedProgress.h"
 
@@ -20,6 +23,8 @@ struct DriverOptions {
     bool log = false;
     bool storedWindowMode = false;  ///< Start full screen or not as the settings say, as the game does on a desktop.
     std::filesystem::path audioFile;
+    /// Parts of error lines that the game must log, each exactly once. Any other error still fails the run.
+    std::vector<std::string> expectedErrors;
 };
 
 }  // namespace driver

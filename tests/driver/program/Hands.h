@@ -19,6 +19,8 @@ public:
 
     /// By SDL's names; "Left Alt+Return" is two keys together. Throws on a name it does not know, as does SetButton.
     void SetKeys(const std::string& names, bool down);
+    /// One key, whatever its name holds; a name of one character is also typed, as text.
+    void SetKey(const std::string& name, bool down) { SendKey(name, down); }
     void SetButton(const std::string& name, bool down);
     /// The left stick; right and up are positive.
     void SetStick(engine::Vec2 deflection);

@@ -67,12 +67,13 @@ void Interpreter::Execute(const Line& line) {
         {"hold", {&Interpreter::Hold, 2, 4, "X Y SECONDS [FILE.png], or OBJECT SECONDS"}},
         {"click", {&Interpreter::Click, 1, kAny, "OBJECT"}},
         {"key", {&Interpreter::PressKey, 1, 2, "NAME [SECONDS]"}},
+        {"type", {&Interpreter::Type, 1, 1, "TEXT"}},
         {"pad", {&Interpreter::PressButton, 1, 2, "BUTTON [SECONDS]"}},
         {"stick", {&Interpreter::Stick, 3, 3, "X Y SECONDS"}},
         {"resize", {&Interpreter::Resize, 2, 2, "WIDTH HEIGHT"}},
         {"focus", {&Interpreter::Focus, 1, 1, "on|off"}},
         {"shot", {&Interpreter::Shot, 1, 1, "FILE.png"}},
-        {"expect", {&Interpreter::Expect, 2, kAny, "state|scene|open|text|shown ARGUMENT, or expect pref KEY VALUE"}},
+        {"expect", {&Interpreter::Expect, 2, kAny, "state|scene|open|text|shown ARGUMENT, or expect pref KEY [VALUE]"}},
         {"include", {&Interpreter::Include, 1, 1, "FILE"}},
         {"if", {&Interpreter::If, 2, 2, "OBJECT FILE"}},
     };
@@ -160,6 +161,17 @@ void Interpreter::PressKey(const Line& line) {
     _session.PlayFrame();
 }
 
+/// Each character is the key of that name, pressed for a frame and let go, as a typist's fingers go.
+void Interpreter::Type(const Line& line) {
+    for (const char character : line.arguments[0]) {
+        const std::string key(1, character);
+        _session.GetHands().SetKey(key, true);
+        _session.PlayFrame();
+        _session.GetHands().SetKey(key, false);
+        _session.PlayFrame();
+    }
+}
+
 void Interpreter::PressButton(const Line& line) {
     _session.GetHands().SetButton(line.arguments[0], true);
     _session.Play(std::max(line.Seconds(1), _session.FrameSeconds()));
@@ -207,10 +219,12 @@ void Interpreter::Expect(const Line& line) {
     } else if (kind == "shown") {
         Require(IsOnScreen(wanted), "no active object \"{}\" is on the screen", wanted);
     } else {
-        Require(kind == "pref" && line.arguments.size() > 2,
-                "expect state, scene, open, text, shown, or pref KEY VALUE");
+        Require(kind == "pref", "expect state, scene, open, text, shown, or pref KEY [VALUE]");
         const std::optional<std::string> value = Eyes::Preference(line.arguments[1]);
-        Require(value == line.Rest(2), "the preference is {}", value.value_or("not set"));
+        // Without a value, the preference must not be there at all.
+        const std::optional<std::string> expected =
+            line.arguments.size() > 2 ? std::optional(line.Rest(2)) : std::nullopt;
+        Require(value == expected, "the preference is {}", value.value_or("not set"));
     }
 }
 

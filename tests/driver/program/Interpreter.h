@@ -28,6 +28,7 @@ private:
     void Hold(const Line& line);
     void Click(const Line& line);
     void PressKey(const Line& line);
+    void Type(const Line& line);
     void PressButton(const Line& line);
     void Stick(const Line& line);
     void Resize(const Line& line);

@@ -1,5 +1,6 @@
 #include "driver/program/Session.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "driver/program/LevelDoor.h"
@@ -29,6 +30,7 @@ void Keep(std::deque<std::string>& latest, std::string line) {
 
 Session::Session(const DriverOptions& options)
     : _options(options),
+      _expectedCounts(options.expectedErrors.size()),
       _listener([this](Log::Level level, std::string_view message) { Hear(level, message); }),
       _window(options.game.WindowSize()),
       _application(_window),
@@ -77,6 +79,7 @@ void Session::Quit() {
     PlayFrame();
     _application.Quit();
     RequireNoErrors();
+    RequireExpectedErrors();
 }
 
 void Session::SaveScreenshot(const std::filesystem::path& file) {
@@ -101,7 +104,7 @@ void Session::Hear(Log::Level level, std::string_view message) {
     std::string line = fmt::format("{:.2f} {}{}", Seconds(), kind, message);
     if (_options.log) fmt::print(stderr, "{}\n", line);
     Keep(_logTail, std::move(line));
-    if (level == Log::Level::Error && !_firstError) _firstError = message;
+    if (level == Log::Level::Error && !IsExpected(message) && !_firstError) _firstError = message;
 }
 
 void Session::NoteState() {
@@ -113,6 +116,26 @@ void Session::NoteState() {
 
 void Session::RequireNoErrors() const {
     if (_firstError) throw std::runtime_error("the game logged an error: " + *_firstError);
+}
+
+bool Session::IsExpected(std::string_view error) {
+    const auto holds = [error](const std::string& part) { return error.find(part) != std::string_view::npos; };
+    const auto found = std::ranges::find_if(_options.expectedErrors, holds);
+    if (found == _options.expectedErrors.end()) return false;
+    ++_expectedCounts[found - _options.expectedErrors.begin()];
+    return true;
+}
+
+/// Known only once the run is over: an error that came twice is no reason to stop before then.
+void Session::RequireExpectedErrors() const {
+    for (size_t i = 0; i < _expectedCounts.size(); ++i) {
+        const std::string& expected = _options.expectedErrors[i];
+        if (_expectedCounts[i] == 0) throw std::runtime_error("the game never logged the expected error: " + expected);
+        if (_expectedCounts[i] > 1) {
+            throw std::runtime_error(
+                fmt::format("the game logged the expected error {} times, not once: {}", _expectedCounts[i], expected));
+        }
+    }
 }
 
 }  // namespace driver

@@ -42,12 +42,17 @@ private:
     void Hear(engine::Log::Level level, std::string_view message);
     void NoteState();
     void RequireNoErrors() const;
+    /// Counts the line against the first expected error that it holds. False when it holds none.
+    bool IsExpected(std::string_view error);
+    /// Each expected error has come exactly once.
+    void RequireExpectedErrors() const;
 
     const DriverOptions& _options;
     long _frames = 0;
     bool _loading = true;  ///< A scene has come in, and the frame that starts it is still to come.
     std::deque<std::string> _logTail, _states;
-    std::optional<std::string> _firstError;
+    std::optional<std::string> _firstError;  ///< The first that was not expected.
+    std::vector<int> _expectedCounts;        ///< How often each of the options' expected errors has come.
     State _state = State::Busy;
     Stats _stats;
 

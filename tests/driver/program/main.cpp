@@ -54,6 +54,9 @@ void AddDriverOptions(CLI::App& app, DriverOptions& options) {
     app.add_flag("--stored-window-mode", options.storedWindowMode,
                  "Start in the window mode the settings stored, as the game does without --window");
     app.add_flag("--log", options.log, "Print the game's log and its changes of state, with the time");
+    app.add_option("--expect-error", options.expectedErrors, "An error that the game must log once (repeatable)")
+        ->allow_extra_args(false)
+        ->option_text("TEXT");
 }
 
 bool PlayScript(const DriverOptions& options) {

@@ -1,4 +1,5 @@
 #include "actors/bees/BeeScript.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
@@ -6,6 +7,7 @@
 #include "level/flow/ScreenFade.h"
 #include "story/dialogs/DialogCanvas.h"
 #include "support/LevelTest.h"
+#include "ui/canvas/UIDisplayScript.h"
 
 using namespace game;
 
@@ -20,6 +22,24 @@ protected:
         GameControl* control = Enter();
         ASSERT_TRUE(control);
         control->Win();
+    }
+
+    /// Wins the first level of a stage whose second cannot come, and holds that the stage ends with the first, as a
+    /// stage of one level does: no pan, the star saved, and on to the next stage.
+    static void ExpectTheStageToEndWithTheFirstLevel(
+        const std::string& secondLevel, void (*spoil)() = [] {}) {
+        ChooseStage(1, 2, {"Yard", secondLevel});
+        GameControl* control = Enter();
+        ASSERT_TRUE(control);
+        spoil();
+        const Vec3 camera = Camera::Main()->GetTransform()->Position();
+        control->Win();
+        EXPECT_EQ(LevelSequence::Instance()->CurrentLevel(), 0);
+        EXPECT_EQ(Camera::Main()->GetTransform()->Position(), camera);
+        EXPECT_FALSE(World::FindByName("NewEndLevelCanvas"));
+        EXPECT_TRUE(SaveManager::IsLevelComplete("Yard"));
+        EXPECT_TRUE(StepUntilIn("LoadingScene"));
+        EXPECT_EQ(SaveManager::GetCurrentStage(), 2);
     }
 };
 
@@ -63,6 +83,16 @@ TEST_F(GameControlTest, AWonStageUnlocksAndLoadsTheNext) {
     EXPECT_EQ(SaveManager::GetCurrentPlayingStage(), 12);
     EXPECT_EQ(SaveManager::GetLevelStars("Yard"), 3);
     EXPECT_TRUE(StepUntil([] { return GameControl::Instance() && GameControl::Instance()->GetCanDraw(); }));
+}
+
+TEST_F(GameControlTest, ANextLevelWhoseFileCannotBeBuiltLeavesTheStageEndingWithTheFirst) {
+    ExpectTheStageToEndWithTheFirstLevel("BrokenLayer");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("There is no layer 99"),
+                                                                  testing::HasSubstr("BrokenLayer.json"))));
+}
+
+TEST_F(GameControlTest, AWonOverlayThatCannotOpenLeavesTheStageEndingWithTheFirst) {
+    ExpectTheStageToEndWithTheFirstLevel("YardAtDusk", [] { UIDisplayScript::Instance()->GetObject()->DestroyNow(); });
 }
 
 TEST_F(GameControlTest, AChaptersLastStageLeadsToTheMap) {

@@ -183,7 +183,7 @@ TEST_F(LevelFileTest, ALimitStopsEarlyAndAnAsyncLoadEndsSwitchedOff) {
     EXPECT_FALSE(creator->_lastLoadedObjects[0]->IsActive());
 }
 
-TEST_F(LevelFileTest, HostileFilesRaiseTheReadersError) {
+TEST_F(LevelFileTest, HostileFilesRaiseTheReadersErrorAndLeaveNothing) {
     const auto with = [](const char* serializables, const char* more = "{}") {
         return Json{{"0", Entry(serializables, more)}}.dump();
     };
@@ -201,6 +201,7 @@ TEST_F(LevelFileTest, HostileFilesRaiseTheReadersError) {
         {with("{}", R"({"prefab": "../../etc/passwd"})"), "[LevelCreator]"},
         {with("[1]"), "not an object"},
         {with(R"({"Nobody": {}})"), "Unknown class"},
+        {Json{{"0", Entry("{}")}, {"1", Entry(R"({"Nobody": {}})")}}.dump(), "Unknown class"},
         {with(R"({"Signpost": {"count": {"value": "1"}}})"), "\"type\" is missing"},
         {with(R"({"Signpost": {"count": {"value": "99999999999", "type": "int"}}})"), "not an integer"},
         {with(R"({"Signpost": {"next": {"value": "3", "type": "Signpost"}}})"), "reference not found! - 103"},
@@ -215,10 +216,11 @@ TEST_F(LevelFileTest, HostileFilesRaiseTheReadersError) {
                   {"value": "{\"pathCount\": 2000000000, \"paths\": {}}", "type": "string"}}})"),
          "lacks a path"},
     };
+    // Nothing of a file that fails stays: not its first entries, nor the one it failed in, named or not yet.
     for (const auto& [text, complaint] : cases) {
         const auto load = [&] { creator->LoadLevelText(text, 100, false); };
         EXPECT_THAT(load, ThrowsMessage<LevelFileError>(HasSubstr(complaint))) << text.substr(0, 200);
-        creator->ClearLevel();
+        EXPECT_FALSE(World::FindByName("Thing") || World::FindByName("Level object")) << text.substr(0, 200);
     }
     EXPECT_THROW(creator->LoadLevel("Levels/../../outside", 0, false), LevelFileError);
 }

@@ -62,6 +62,39 @@ TEST_F(LevelLoaderTest, NamesThatLeadNowhereLeadBackToTheMenu) {
     EXPECT_EQ(SaveManager::GetViewingStory(), "");
 }
 
+TEST_F(LevelLoaderTest, ALevelFileThatCannotBeBuiltIsNamedOnceAndLeadsBackToTheMenu) {
+    SaveManager::SetLevelStars("Yard", 2);
+    const auto asTheStagesCurrentLevel = [] {
+        ChooseStage(1, 1, {"Yard", "BrokenLayer"});
+        std::vector<SingleLevelData> levels = LevelSequence::Instance()->GetLevelSequence();
+        std::swap(levels[0]._isStartLevel, levels[1]._isStartLevel);
+        LevelSequence::Instance()->SetLevelSequence(levels);  // As a restart comes back to it.
+        Scenes::Open("LoadingScene");
+    };
+    const auto byItself = [] {
+        SaveManager::SetLevelToLoadOverride("BrokenLayer.json");
+        Scenes::Open("DefaultLevel");
+    };
+    for (void (*open)() : {+asTheStagesCurrentLevel, +byItself}) {
+        open();
+        EXPECT_TRUE(StepUntil([] { return Scenes::Find("LevelSelectionCircle") && !LevelSequence::Instance(); }));
+        EXPECT_EQ(SaveManager::GetLevelToLoadOverride(), "");
+        EXPECT_EQ(SaveManager::GetLevelStars("Yard"), 2);
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no layer 99 (in the level \"BrokenLayer")));
+    }
+}
+
+TEST_F(LevelLoaderTest, TheSceneToGoBackToHoldsForTheNextLevelOnly) {
+    LevelLoader::ReturnTo("LevelCreatorScene");
+    SaveManager::SetLevelToLoadOverride("BrokenLayer.json");
+    Scenes::Open("DefaultLevel");
+    EXPECT_TRUE(StepUntilIn("LevelCreatorScene"));
+    SaveManager::SetLevelToLoadOverride("BrokenLayer.json");
+    Scenes::Open("DefaultLevel");
+    EXPECT_TRUE(StepUntilIn("LevelSelectionCircle"));
+    EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
 TEST_F(LevelLoaderTest, ALaterManagerCreatorRemakesOnlyTheManagersThatWent) {
     std::vector<std::string> made;
     const Log::Listener listener([&](Log::Level, std::string_view line) {
