@@ -74,15 +74,7 @@ std::string Blame(const std::string& name, const HookFailures::Failure& failure)
     }
 }
 
-/// A read that fails leaves nothing of the level behind, so that the one in play, if any, is not mixed with it.
-template <class Roots>
-void DestroyAll(const Roots& roots) {
-    for (Object* root : roots) {
-        if (root) root->DestroyNow();
-    }
-}
-
-/// The same for one entry: an object that is built half-way goes again.
+/// A read that fails leaves nothing of the level behind, and an object that is built half-way goes again.
 template <class Step>
 void ForgettingOnFailure(const Ref<Object>& object, Step step) {
     try {
@@ -127,7 +119,7 @@ std::vector<Object*> LevelCreator::LoadLevelText(std::string_view text, int idOf
         for (const Json* entry : BeginLoad(file, loadObjectLimit)) roots.push_back(ProcessObject(*entry, idOffset));
         FinishLoad(roots, startDisabled);
     } catch (const LevelFileError&) {
-        DestroyAll(roots);
+        DestroyRoots(roots);
         throw;
     }
     return roots;
@@ -146,7 +138,7 @@ Routine LevelCreator::LoadLevelAsync(std::string loadFilePath, int idOffset, boo
         }
         FinishLoad(_lastLoadedObjects, startDisabled);
     } catch (const LevelFileError&) {
-        DestroyAll(_lastLoadedObjects);
+        DestroyRoots(_lastLoadedObjects);
         throw;
     }
 }

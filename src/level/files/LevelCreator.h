@@ -13,6 +13,14 @@ class LevelCreator : public Component {
 public:
     /// The top-level objects of the level in play, and the backdrops that it has hung from the camera.
     static std::vector<Object*> FindLevelRoots();
+    /// Destroys them at once, skipping those that are gone: what a read that failed had built, so that the level in
+    /// play, if any, is not mixed with it.
+    template <class Roots>
+    static void DestroyRoots(const Roots& roots) {
+        for (Object* root : roots) {
+            if (root) root->DestroyNow();
+        }
+    }
 
     /// Builds the file at a resource path, adding `idOffset` to its ids, and returns its top-level objects. A limit of
     /// 0 or more stops the reading once that many are built, but never before the first.

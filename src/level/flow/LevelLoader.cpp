@@ -69,12 +69,6 @@ void SetSpawnerActive(bool active) {
     if (ColourPhysicsSpawner::Instance()) ColourPhysicsSpawner::Instance()->IsActive = active;
 }
 
-void DestroyAll(const std::vector<Ref<Object>>& roots) {
-    for (const Ref<Object>& root : roots) {
-        if (root) root->DestroyNow();
-    }
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(RestartInfoHolder);
@@ -312,7 +306,8 @@ void LevelLoader::LoadAllLevels(LevelSequence* sequence) {
             ReadLevel(sequence->GetLevel(position)->_levelName, position, true);
         if (!roots) {
             // All or none: each later level is then read when its turn comes.
-            for (int read = first; read < position; ++read) DestroyAll(_loadedLevelArray.extract(read).mapped());
+            for (int read = first; read < position; ++read)
+                LevelCreator::DestroyRoots(_loadedLevelArray.extract(read).mapped());
             return;
         }
         for (Object* root : *roots) root->GetTransform()->Translate(_levelSpawnOffsetMultiplier * float(position));

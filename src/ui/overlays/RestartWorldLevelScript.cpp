@@ -55,8 +55,7 @@ void TakeOverUncovering(ScreenFade* fader) {
 
 /// `Scenes::Load` brings the next scene when this frame ends, and each fader goes with the scene that it is in.
 void UncoverTheNextScene() {
-    ScreenFade* current = ScreenFade::Instance();
-    const Ref<ScreenFade> old = current;
+    const Ref<ScreenFade> old = ScreenFade::Instance();
     TweenUtilities::RunAfterCondition([old] { return old || !ScreenFade::Instance(); },
                                       [] { TakeOverUncovering(ScreenFade::Instance()); });
 }
